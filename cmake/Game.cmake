@@ -1,0 +1,13 @@
+# The game's own folders call each other both ways (the game manager holds the
+# feature managers, the features call the game manager), so they build as one
+# library. See docs/architecture.md for the real dependency graph.
+set(CASETOWN_GAME_DIRS core level ui_kit gameplay features town main_menu liveops platform_sdk)
+set(game_sources "")
+foreach(d ${CASETOWN_GAME_DIRS})
+  file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
+  list(APPEND game_sources ${s})
+endforeach()
+add_library(casetown_game STATIC ${game_sources} ${CMAKE_SOURCE_DIR}/cmake/GameLibrary.cpp)
+target_include_directories(casetown_game PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(casetown_game PUBLIC casetown_engine casetown_sdk)
+casetown_warnings(casetown_game)

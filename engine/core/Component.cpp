@@ -1,0 +1,32 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+
+void Component::SetEnabled(bool value) {
+    if (enabled_ == value) return;
+    enabled_ = value;
+    if (IsAlive() && !destroying_) Engine::Current().RefreshComponent(this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    return Engine::Current().Routines().Start(std::move(routine), this);
+}
+
+void Component::StopRoutine(const RoutineHandle& handle) {
+    if (handle.Valid()) Engine::Current().Routines().Stop(handle.State());
+}
+
+void Component::StopAllRoutines() {
+    if (routineCount_ > 0) Engine::Current().Routines().StopAllOf(this);
+}
+
+} // namespace eng

@@ -1,0 +1,623 @@
+#include "engine/core/Engine.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/prefs/PrefsStore.h"
+
+namespace eng {
+
+namespace {
+Engine* g_current = nullptr;
+
+std::string TypeName(const std::type_info& t) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && d ? d : t.name();
+    std::free(d);
+    return out;
+}
+} // namespace
+
+Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
+    if (g_current) Log::Warning("[Engine] a second engine replaces the current one");
+    g_current = this;
+    detail::MainThreadQueue::Instance().SetMainThread();
+    if (options_.realClock) {
+        clock_ = std::make_unique<SystemClock>();
+    } else {
+        auto v = std::make_unique<VirtualClock>();
+        virtualClock_ = v.get();
+        clock_ = std::move(v);
+    }
+    lastClock_ = clock_->Now();
+    prefs_ = options_.dataDir.empty() ? std::make_unique<PrefsStore>() : std::make_unique<PrefsStore>(options_.dataDir);
+    dontDestroy_ = std::make_unique<Scene>();
+    dontDestroy_->name_ = "DontDestroyOnLoad";
+    dontDestroy_->handle_ = -1;
+    dontDestroy_->loaded_ = true;
+    auto first = std::make_unique<Scene>();
+    first->name_ = "Empty";
+    first->handle_ = nextSceneHandle_++;
+    first->loaded_ = true;
+    activeScene_ = first.get();
+    scenes_.push_back(std::move(first));
+}
+
+Engine::~Engine() {
+    // Pending timers and posts may hold task sources: dropping them cancels their
+    // tasks, whose awaiters must resume while everything is still alive.
+    timers_.clear();
+    detail::MainThreadQueue::Instance().Drain();
+    routines_.StopAll();
+    while (!scenes_.empty()) UnloadScene(scenes_.front().get());
+    UnloadScene(dontDestroy_.get());
+    routines_.StopAll();
+    CollectGarbage();
+    g_current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) {
+        Log::Error("[Engine] no engine is running");
+        std::abort();
+    }
+    return *g_current;
+}
+
+Engine* Engine::TryCurrent() { return g_current; }
+
+void Engine::SetPrefs(std::unique_ptr<PrefsStore> prefs) {
+    if (prefs) prefs_ = std::move(prefs);
+}
+
+// ---- the frame ----
+
+void Engine::Step(double virtualDt) {
+    if (virtualClock_) virtualClock_->Advance(virtualDt);
+    inFrame_ = true;
+    AdvanceTime();
+    detail::MainThreadQueue::Instance().Drain();
+    RunTimers();
+    RunSystems(SystemStage::PreUpdate);
+    AdvanceLoads();
+    RunStarts();
+    size_t n = registry_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i];
+        if (c && c->enabledState_ && c->started_ && !c->destroying_) Invoke(c, &Component::Update, "Update");
+    }
+    routines_.Tick(RoutinePhase::Update);
+    RunSystems(SystemStage::Update);
+    n = registry_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = registry_[i];
+        if (c && c->enabledState_ && c->started_ && !c->destroying_) Invoke(c, &Component::LateUpdate, "LateUpdate");
+    }
+    RunSystems(SystemStage::LateUpdate);
+    RunSystems(SystemStage::Render);
+    routines_.Tick(RoutinePhase::EndOfFrame);
+    ProcessDestroyQueue();
+    // Loads asked for at once during the frame happen here, between frames.
+    for (size_t i = 0; i < pendingLoads_.size();) {
+        if (pendingLoads_[i].framesLeft < 0) {
+            PendingLoad load = std::move(pendingLoads_[i]);
+            pendingLoads_.erase(pendingLoads_.begin() + static_cast<long>(i));
+            ActivateLoad(load);
+        } else {
+            ++i;
+        }
+    }
+    auto unloads = std::move(pendingUnloads_);
+    pendingUnloads_.clear();
+    for (auto& [name, op] : unloads) {
+        if (Scene* s = FindScene(name)) UnloadScene(s);
+        op->progress = 1;
+        op->done = true;
+        op->completed.Invoke();
+    }
+    ProcessDestroyQueue();
+    inFrame_ = false;
+    CollectGarbage();
+}
+
+void Engine::RunFrames(int frames, double dt) {
+    for (int i = 0; i < frames; ++i) Step(dt);
+}
+
+void Engine::RunSeconds(double seconds) {
+    int frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
+    RunFrames(frames);
+}
+
+void Engine::AdvanceTime() {
+    double now = clock_->Now();
+    double raw = std::max(0.0, now - lastClock_);
+    lastClock_ = now;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = static_cast<float>(raw);
+    time_.deltaTime = std::min(time_.unscaledDeltaTime, time_.maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += raw;
+    time_.realtimeSinceStartup = now;
+}
+
+void Engine::AddSystem(SystemStage stage, int order, std::string name, std::function<void()> fn) {
+    RemoveSystem(name);
+    System s{stage, order, std::move(name), std::move(fn)};
+    auto it = std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
+        return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
+    });
+    systems_.insert(it, std::move(s));
+}
+
+void Engine::RemoveSystem(const std::string& name) {
+    std::erase_if(systems_, [&](const System& s) { return s.name == name; });
+}
+
+void Engine::RunSystems(SystemStage stage) {
+    auto copy = systems_;
+    for (auto& s : copy) {
+        if (s.stage != stage) continue;
+        try {
+            s.fn();
+        } catch (const std::exception& e) {
+            Log::Error("[Engine] system " + s.name + ": " + e.what());
+        }
+    }
+}
+
+void Engine::Invoke(Component* c, void (Component::*hook)(), const char* hookName) {
+    try {
+        (c->*hook)();
+    } catch (const std::exception& e) {
+        Log::Error("[Engine] " + TypeName(typeid(*c)) + "." + hookName + " on \"" + c->gameObject().name() +
+                   "\": " + e.what());
+    }
+}
+
+void Engine::RunStarts() {
+    for (int pass = 0; pass < 16 && !pendingStart_.empty(); ++pass) {
+        auto list = std::move(pendingStart_);
+        pendingStart_.clear();
+        for (auto& r : list) {
+            Component* c = r.Get();
+            if (!c || c->started_ || !c->enabledState_ || c->destroying_) continue;
+            c->started_ = true;
+            Invoke(c, &Component::Start, "Start");
+        }
+    }
+}
+
+void Engine::ForEachComponent(const std::function<void(Component*)>& fn) {
+    size_t n = registry_.size();
+    for (size_t i = 0; i < n; ++i)
+        if (Component* c = registry_[i]; c && !c->destroying_) fn(c);
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    ForEachComponent([&](Component* c) {
+        if (!c->enabledState_) return;
+        try {
+            c->OnApplicationPause(paused);
+        } catch (const std::exception& e) {
+            Log::Error("[Engine] " + TypeName(typeid(*c)) + ".OnApplicationPause: " + e.what());
+        }
+    });
+    if (paused) prefs_->Save();
+}
+
+void Engine::SendApplicationQuit() {
+    if (quitSent_) return;
+    quitSent_ = true;
+    ForEachComponent([&](Component* c) {
+        if (!c->enabledState_) return;
+        Invoke(c, &Component::OnApplicationQuit, "OnApplicationQuit");
+    });
+    prefs_->Save();
+}
+
+// ---- components ----
+
+void Engine::Register(Component* c) {
+    c->registryIndex_ = registry_.size();
+    registry_.push_back(c);
+}
+
+void Engine::Unregister(Component* c) {
+    if (c->registryIndex_ < registry_.size() && registry_[c->registryIndex_] == c) {
+        registry_[c->registryIndex_] = nullptr;
+        ++registryHoles_;
+    }
+    c->registryIndex_ = static_cast<size_t>(-1);
+}
+
+void Engine::QueueAwake(Component* c) { pendingAwake_.emplace_back(c); }
+void Engine::QueueStart(Component* c) { pendingStart_.emplace_back(c); }
+
+Engine::BuildScope::~BuildScope() {
+    if (--e_.buildDepth_ == 0) e_.FlushAwakes();
+}
+
+void Engine::FlushAwakes() {
+    while (!pendingAwake_.empty()) {
+        auto list = std::move(pendingAwake_);
+        pendingAwake_.clear();
+        for (auto& r : list)
+            if (Component* c = r.Get()) RefreshComponent(c);
+    }
+}
+
+void Engine::RefreshComponent(Component* c) {
+    if (c->destroying_ || !c->IsAlive()) return;
+    GameObject& go = *c->gameObject_;
+    if (!c->awoken_ && go.activeInHierarchy_) {
+        if (Building()) return;  // flushed when the build scope ends
+        c->awoken_ = true;
+        Invoke(c, &Component::Awake, "Awake");
+        if (c->destroying_ || !c->IsAlive()) return;
+    }
+    bool want = c->awoken_ && c->enabled_ && go.activeInHierarchy_;
+    if (want && !c->enabledState_) {
+        c->enabledState_ = true;
+        Invoke(c, &Component::OnEnable, "OnEnable");
+        if (!c->started_) QueueStart(c);
+    } else if (!want && c->enabledState_) {
+        c->enabledState_ = false;
+        Invoke(c, &Component::OnDisable, "OnDisable");
+    }
+}
+
+void Engine::RefreshActive(GameObject* go) {
+    Ref<GameObject> self(go);
+    bool active = go->activeInHierarchy_;
+    std::vector<Ref<Component>> comps;
+    for (auto& c : go->components_) comps.emplace_back(c.get());
+    for (auto& r : comps) {
+        Component* c = r.Get();
+        if (!c) continue;
+        if (!active && c->routineCount_ > 0) routines_.StopAllOf(c);
+        RefreshComponent(c);
+        if (!self) return;
+    }
+    std::vector<Ref<GameObject>> kids;
+    for (auto& k : go->children_) kids.emplace_back(k.get());
+    for (auto& k : kids)
+        if (GameObject* g = k.Get()) g->UpdateActiveInHierarchy();
+}
+
+// ---- destruction ----
+
+void Engine::QueueDestroy(Object* o) {
+    if (auto* go = dynamic_cast<GameObject*>(o)) {
+        if (go->destroyQueued_ || go->destroying_) return;
+        go->Walk([](GameObject& g) { g.destroyQueued_ = true; });
+    } else if (auto* c = dynamic_cast<Component*>(o)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("[Engine] a Transform cannot be destroyed; destroy its GameObject instead");
+            return;
+        }
+        if (c->destroyQueued_ || c->destroying_) return;
+        c->destroyQueued_ = true;
+    }
+    destroyQueue_.emplace_back(o);
+}
+
+void Engine::ProcessDestroyQueue() {
+    while (!destroyQueue_.empty()) {
+        auto list = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& r : list)
+            if (Object* o = r.Get()) DestroyNow(o);
+    }
+}
+
+void Engine::DestroyNow(Object* o) {
+    if (auto* c = dynamic_cast<Component*>(o)) {
+        if (dynamic_cast<Transform*>(c)) {
+            Log::Error("[Engine] a Transform cannot be destroyed; destroy its GameObject instead");
+            return;
+        }
+        if (c->destroying_) return;
+        c->destroying_ = true;
+        if (c->enabledState_) {
+            c->enabledState_ = false;
+            Invoke(c, &Component::OnDisable, "OnDisable");
+        }
+        if (c->awoken_) Invoke(c, &Component::OnDestroy, "OnDestroy");
+        if (c->routineCount_ > 0) routines_.StopAllOf(c);
+        Unregister(c);
+        GameObject& go = *c->gameObject_;
+        c->MarkDead();
+        for (auto it = go.components_.begin(); it != go.components_.end(); ++it) {
+            if (it->get() == c) {
+                Bury(std::move(*it));
+                go.components_.erase(it);
+                break;
+            }
+        }
+        return;
+    }
+    auto* go = dynamic_cast<GameObject*>(o);
+    if (!go || go->destroying_) return;
+    std::vector<GameObject*> subtree;
+    go->Walk([&](GameObject& g) {
+        g.destroying_ = true;
+        g.destroyQueued_ = true;
+        subtree.push_back(&g);
+    });
+    for (GameObject* g : subtree)
+        for (auto& c : g->components_)
+            if (c->enabledState_) {
+                c->enabledState_ = false;
+                Invoke(c.get(), &Component::OnDisable, "OnDisable");
+            }
+    for (GameObject* g : subtree)
+        for (size_t i = 0; i < g->components_.size(); ++i) {
+            Component* c = g->components_[i].get();
+            if (c->destroying_) continue;
+            c->destroying_ = true;
+            if (c->awoken_ && !dynamic_cast<Transform*>(c)) Invoke(c, &Component::OnDestroy, "OnDestroy");
+        }
+    for (GameObject* g : subtree) {
+        for (auto& c : g->components_) {
+            if (c->routineCount_ > 0) routines_.StopAllOf(c.get());
+            Unregister(c.get());
+            c->MarkDead();
+        }
+        g->MarkDead();
+    }
+    // Detach the root; its children go with it.
+    auto& list = go->parent_ ? go->parent_->children_ : go->scene_->roots_;
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->get() == go) {
+            std::unique_ptr<GameObject> owned = std::move(*it);
+            list.erase(it);
+            if (go->parent_ && go->parent_->IsAlive()) go->parent_->transform().OnTransformChanged();
+            Bury(std::move(owned));
+            break;
+        }
+    }
+}
+
+void Engine::Bury(std::unique_ptr<GameObject> go) { graveyardObjects_.push_back(std::move(go)); }
+
+void Engine::Bury(std::unique_ptr<Component> c) {
+    c->MarkDead();
+    graveyardComponents_.push_back(std::move(c));
+}
+
+void Engine::CollectGarbage() {
+    // Destructors of buried objects may bury more (a component owning objects).
+    while (!graveyardObjects_.empty() || !graveyardComponents_.empty()) {
+        auto objs = std::move(graveyardObjects_);
+        auto comps = std::move(graveyardComponents_);
+        graveyardObjects_.clear();
+        graveyardComponents_.clear();
+    }
+    graveyardScenes_.clear();
+    if (registryHoles_ > 64 && registryHoles_ * 4 > registry_.size()) {
+        std::erase(registry_, nullptr);
+        for (size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
+        registryHoles_ = 0;
+    }
+}
+
+// ---- scenes ----
+
+Scene& Engine::ActiveScene() {
+    if (activeScene_ && activeScene_->loaded_) return *activeScene_;
+    for (auto& s : scenes_)
+        if (s->loaded_) return *(activeScene_ = s.get());
+    // Every scene was unloaded: start an empty one so objects always have a home.
+    auto fresh = std::make_unique<Scene>();
+    fresh->name_ = "Empty";
+    fresh->handle_ = nextSceneHandle_++;
+    fresh->loaded_ = true;
+    activeScene_ = fresh.get();
+    scenes_.push_back(std::move(fresh));
+    return *activeScene_;
+}
+
+std::vector<Scene*> Engine::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (auto& s : scenes_)
+        if (s->loaded_) out.push_back(s.get());
+    out.push_back(dontDestroy_.get());
+    return out;
+}
+
+Scene* Engine::FindScene(const std::string& name) const {
+    for (auto& s : scenes_)
+        if (s->loaded_ && s->name_ == name) return s.get();
+    return nullptr;
+}
+
+bool Engine::SetActiveScene(Scene* s) {
+    if (!s || !s->loaded_ || s == dontDestroy_.get()) return false;
+    activeScene_ = s;
+    return true;
+}
+
+void Engine::MoveRootToScene(GameObject* root, Scene& to) {
+    Scene* from = root->scene_;
+    if (!from || from == &to || root->parent_) return;
+    for (auto it = from->roots_.begin(); it != from->roots_.end(); ++it) {
+        if (it->get() == root) {
+            to.roots_.push_back(std::move(*it));
+            from->roots_.erase(it);
+            root->SetScene(&to);
+            return;
+        }
+    }
+}
+
+void Engine::RegisterScene(const std::string& name, SceneManager::Builder b) { builders_[name] = std::move(b); }
+
+bool Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
+    if (!builders_.count(name)) {
+        Log::Error("[Scene] scene \"" + name + "\" is not registered");
+        return false;
+    }
+    if (inFrame_) {
+        pendingLoads_.push_back({name, mode, std::make_shared<AsyncOperation::State>(), -1});
+        return true;
+    }
+    PendingLoad load{name, mode, std::make_shared<AsyncOperation::State>(), -1};
+    ActivateLoad(load);
+    return true;
+}
+
+AsyncOperation Engine::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+    auto op = std::make_shared<AsyncOperation::State>();
+    if (!builders_.count(name)) {
+        Log::Error("[Scene] scene \"" + name + "\" is not registered");
+        op->done = true;
+        op->progress = 1;
+        return AsyncOperation(op);
+    }
+    pendingLoads_.push_back({name, mode, op, std::max(1, asyncLoadFrames)});
+    return AsyncOperation(op);
+}
+
+void Engine::AdvanceLoads() {
+    // Background loads finish in the order they were asked for.
+    for (size_t i = 0; i < pendingLoads_.size();) {
+        PendingLoad& load = pendingLoads_[i];
+        if (load.framesLeft < 0) {
+            ++i;
+            continue;
+        }
+        if (load.framesLeft > 0) --load.framesLeft;
+        int total = std::max(1, asyncLoadFrames);
+        load.op->progress = 0.9f * static_cast<float>(total - load.framesLeft) / static_cast<float>(total);
+        if (load.framesLeft > 0 || !load.op->allowSceneActivation || i != 0) break;
+        PendingLoad ready = std::move(load);
+        pendingLoads_.erase(pendingLoads_.begin() + static_cast<long>(i));
+        ActivateLoad(ready);
+    }
+}
+
+void Engine::ActivateLoad(PendingLoad& load) {
+    BuildScene(load.name, load.mode);
+    load.op->progress = 1;
+    load.op->done = true;
+    load.op->completed.Invoke();
+}
+
+Scene& Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
+    if (mode == LoadSceneMode::Single) {
+        std::vector<Scene*> old;
+        for (auto& s : scenes_)
+            if (s->loaded_) old.push_back(s.get());
+        for (Scene* s : old) UnloadScene(s);
+    }
+    auto fresh = std::make_unique<Scene>();
+    fresh->name_ = name;
+    fresh->handle_ = nextSceneHandle_++;
+    Scene& s = *fresh;
+    scenes_.push_back(std::move(fresh));
+    if (mode == LoadSceneMode::Single || !activeScene_ || !activeScene_->loaded_) activeScene_ = &s;
+    Scene* prevTarget = buildTarget_;
+    buildTarget_ = &s;
+    {
+        BuildScope scope(*this);
+        try {
+            builders_[name](s);
+        } catch (const std::exception& e) {
+            Log::Error("[Scene] building \"" + name + "\" failed: " + e.what());
+        }
+        buildTarget_ = prevTarget;
+        s.loaded_ = true;
+    }
+    sceneLoaded.Invoke(&s, mode);
+    return s;
+}
+
+void Engine::UnloadScene(Scene* s) {
+    if (!s) return;
+    std::vector<Ref<GameObject>> roots;
+    for (auto& r : s->roots_) roots.emplace_back(r.get());
+    for (auto& r : roots)
+        if (GameObject* g = r.Get()) DestroyNow(g);
+    if (s == dontDestroy_.get()) return;
+    bool wasLoaded = s->loaded_;
+    s->loaded_ = false;
+    for (auto it = scenes_.begin(); it != scenes_.end(); ++it) {
+        if (it->get() == s) {
+            graveyardScenes_.push_back(std::move(*it));
+            scenes_.erase(it);
+            break;
+        }
+    }
+    if (activeScene_ == s) activeScene_ = nullptr;
+    if (wasLoaded) sceneUnloaded.Invoke(s);
+}
+
+AsyncOperation Engine::UnloadSceneAsync(const std::string& name) {
+    auto op = std::make_shared<AsyncOperation::State>();
+    if (!FindScene(name)) {
+        Log::Error("[Scene] cannot unload \"" + name + "\": it is not loaded");
+        op->done = true;
+        op->progress = 1;
+        return AsyncOperation(op);
+    }
+    if (inFrame_) {
+        pendingUnloads_.emplace_back(name, op);
+    } else {
+        UnloadScene(FindScene(name));
+        op->done = true;
+        op->progress = 1;
+    }
+    return AsyncOperation(op);
+}
+
+// ---- timers ----
+
+void Engine::PostAfter(double unscaledSeconds, std::function<void()> fn) {
+    timers_.push_back({time_.unscaledTime + unscaledSeconds, timerSeq_++, std::move(fn)});
+}
+
+void Engine::RunTimers() {
+    if (timers_.empty()) return;
+    std::vector<Timer> due;
+    for (auto it = timers_.begin(); it != timers_.end();) {
+        if (it->due <= time_.unscaledTime + 1e-9) {
+            due.push_back(std::move(*it));
+            it = timers_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
+        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
+    });
+    for (auto& t : due) {
+        try {
+            t.fn();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("[Engine] timer: ") + e.what());
+        }
+    }
+}
+
+// ---- facades ----
+
+int Prefs::GetInt(const std::string& k, int d) { return Engine::Current().GetPrefs().GetInt(k, d); }
+void Prefs::SetInt(const std::string& k, int v) { Engine::Current().GetPrefs().SetInt(k, v); }
+float Prefs::GetFloat(const std::string& k, float d) { return Engine::Current().GetPrefs().GetFloat(k, d); }
+void Prefs::SetFloat(const std::string& k, float v) { Engine::Current().GetPrefs().SetFloat(k, v); }
+std::string Prefs::GetString(const std::string& k, const std::string& d) {
+    return Engine::Current().GetPrefs().GetString(k, d);
+}
+void Prefs::SetString(const std::string& k, const std::string& v) { Engine::Current().GetPrefs().SetString(k, v); }
+bool Prefs::HasKey(const std::string& k) { return Engine::Current().GetPrefs().HasKey(k); }
+void Prefs::DeleteKey(const std::string& k) { Engine::Current().GetPrefs().DeleteKey(k); }
+void Prefs::DeleteAll() { Engine::Current().GetPrefs().DeleteAll(); }
+bool Prefs::Save() { return Engine::Current().GetPrefs().Save(); }
+
+} // namespace eng

@@ -1,0 +1,210 @@
+#pragma once
+// The runtime: owns the scenes, time, routines, the random source, the stored
+// preferences, and runs one frame at a time. Exactly one is current; game code
+// reaches it through the static facades (Time, SceneManager, Random::Shared,
+// Prefs) and tests make a fresh one per case.
+//
+// One frame, in order: time advances; main-thread posts and timers run;
+// pre-update systems (input); background scene loads advance; Start for
+// components new this frame; Update; routines; update systems (tweens);
+// LateUpdate; late systems (layout, drawing); end-of-frame routines; deferred
+// destroys, scene swaps, and the memory of destroyed objects is freed.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Multicast.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace eng {
+
+class PrefsStore;
+
+struct EngineOptions {
+    uint64_t seed = 1;
+    // Where the stored preferences live; empty keeps them in memory.
+    std::filesystem::path dataDir;
+    // Real clock for a window; tests and --headless use a virtual one.
+    bool realClock = false;
+};
+
+enum class SystemStage { PreUpdate, Update, LateUpdate, Render };
+
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* TryCurrent();
+
+    // One frame. With a virtual clock the clock first advances by `virtualDt`.
+    void Step(double virtualDt = 1.0 / 60.0);
+    void RunFrames(int frames, double dt = 1.0 / 60.0);
+    // Whole frames of 1/60 s until `seconds` of virtual time have passed.
+    void RunSeconds(double seconds);
+
+    TimeState& GetTime() { return time_; }
+    Random& GetRandom() { return random_; }
+    PrefsStore& GetPrefs() { return *prefs_; }
+    void SetPrefs(std::unique_ptr<PrefsStore> prefs);
+    RoutineScheduler& Routines() { return routines_; }
+    VirtualClock* GetVirtualClock() { return virtualClock_; }
+
+    // Engine systems (input, tweens, layout, drawing) hook into the frame here.
+    // Lower order runs first within a stage.
+    void AddSystem(SystemStage stage, int order, std::string name, std::function<void()> fn);
+    void RemoveSystem(const std::string& name);
+
+    // Application events, from the window or scripted when headless.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    // Asks the main loop to end after this frame (the game's "quit").
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    int targetFrameRate = 60;
+
+    // ---- used by the object model ----
+    Scene& ActiveScene();
+    Scene& DontDestroyScene() { return *dontDestroy_; }
+    std::vector<Scene*> LoadedScenes() const;  // the keep-alive scene last
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void QueueAwake(Component* c);
+    void QueueStart(Component* c);
+    void QueueDestroy(Object* o);
+    void DestroyNow(Object* o);
+    void MoveRootToScene(GameObject* root, Scene& to);
+    void Bury(std::unique_ptr<GameObject> go);
+    void Bury(std::unique_ptr<Component> c);
+    bool InFrame() const { return inFrame_; }
+    // While a scope lives, Awake/OnEnable of new components wait until it ends,
+    // so builders can set values first (as templates do).
+    class BuildScope {
+    public:
+        explicit BuildScope(Engine& e) : e_(e) { ++e_.buildDepth_; }
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Engine& e_;
+    };
+    bool Building() const { return buildDepth_ > 0; }
+
+    // Scene management (the SceneManager facade forwards here).
+    void RegisterScene(const std::string& name, SceneManager::Builder b);
+    bool IsSceneRegistered(const std::string& name) const { return builders_.count(name) != 0; }
+    bool LoadScene(const std::string& name, LoadSceneMode mode);
+    AsyncOperation LoadSceneAsync(const std::string& name, LoadSceneMode mode);
+    AsyncOperation UnloadSceneAsync(const std::string& name);
+    Scene* FindScene(const std::string& name) const;
+    bool SetActiveScene(Scene* s);
+    Multicast<Scene*, LoadSceneMode> sceneLoaded;
+    Multicast<Scene*> sceneUnloaded;
+    // Frames a background load takes before it reaches 0.9.
+    int asyncLoadFrames = 3;
+
+    // Time and posts for the main-thread dispatcher.
+    void PostAfter(double unscaledSeconds, std::function<void()> fn);
+
+private:
+    struct System {
+        SystemStage stage;
+        int order;
+        std::string name;
+        std::function<void()> fn;
+    };
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+        std::shared_ptr<AsyncOperation::State> op;
+        int framesLeft;
+    };
+    struct Timer {
+        double due;
+        uint64_t seq;
+        std::function<void()> fn;
+    };
+
+    void AdvanceTime();
+    void RunSystems(SystemStage stage);
+    void RunStarts();
+    void ForEachComponent(const std::function<void(Component*)>& fn);
+    void AdvanceLoads();
+    void ActivateLoad(PendingLoad& load);
+    Scene& BuildScene(const std::string& name, LoadSceneMode mode);
+    void UnloadScene(Scene* s);
+    void ProcessDestroyQueue();
+    void CollectGarbage();
+    void FlushAwakes();
+    void RunTimers();
+    void Invoke(Component* c, void (Component::*hook)(), const char* hookName);
+    void RefreshComponent(Component* c);
+    void RefreshActive(GameObject* go);
+    friend class GameObject;
+    friend class Component;
+    friend GameObject* detail::CreateGameObject(std::string, GameObject*, std::unique_ptr<Transform>);
+
+    EngineOptions options_;
+    std::unique_ptr<Clock> clock_;
+    VirtualClock* virtualClock_ = nullptr;
+    double lastClock_ = 0;
+    TimeState time_;
+    Random random_;
+    std::unique_ptr<PrefsStore> prefs_;
+    RoutineScheduler routines_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> dontDestroy_;
+    Scene* activeScene_ = nullptr;
+    Scene* buildTarget_ = nullptr;
+    int nextSceneHandle_ = 1;
+    std::map<std::string, SceneManager::Builder> builders_;
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<std::pair<std::string, std::shared_ptr<AsyncOperation::State>>> pendingUnloads_;
+
+    std::vector<Component*> registry_;
+    size_t registryHoles_ = 0;
+    std::vector<Ref<Component>> pendingAwake_;
+    std::vector<Ref<Component>> pendingStart_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
+    std::vector<std::unique_ptr<Component>> graveyardComponents_;
+    std::vector<std::unique_ptr<Scene>> graveyardScenes_;
+    std::vector<System> systems_;
+    std::vector<Timer> timers_;
+    uint64_t timerSeq_ = 0;
+
+    int buildDepth_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+    bool quitSent_ = false;
+};
+
+// The stored preferences of the current engine.
+class Prefs {
+public:
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static float GetFloat(const std::string& key, float defaultValue = 0.f);
+    static void SetFloat(const std::string& key, float value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    static bool Save();
+};
+
+} // namespace eng

@@ -1,0 +1,19 @@
+#include "engine/core/Template.h"
+
+namespace eng {
+
+GameObject* Instantiate(const Prefab& prefab, GameObject* parent, std::string_view name) {
+    Engine& e = Engine::Current();
+    Engine::BuildScope scope(e);
+    GameObject* root = GameObject::Create(name.empty() ? prefab.name : std::string(name), parent);
+    if (prefab.build) {
+        try {
+            prefab.build(*root);
+        } catch (const std::exception& ex) {
+            Log::Error("[Template] building \"" + prefab.name + "\" failed: " + ex.what());
+        }
+    }
+    return root;
+}
+
+} // namespace eng

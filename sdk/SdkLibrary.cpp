@@ -1,0 +1,1 @@
+// Anchors the sdk library while it has no other sources.

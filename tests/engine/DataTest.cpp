@@ -1,0 +1,157 @@
+// JSON readers, templates, assets and the random source.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Template.h"
+#include "support/EngineFixture.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Mode { Undefined = 0, Main = 100 };
+
+struct Inner {
+    int count = 1;
+    void Read(JsonReader& r) { r.Read("count", count); }
+};
+
+struct Values {
+    bool flag = false;
+    int number = 4;
+    float ratio = 0.5f;
+    std::string text = "default";
+    Mode mode = Mode::Undefined;
+    std::vector<int> list{1, 2};
+    Inner inner;
+    void Read(JsonReader& r) {
+        r.Read("flag", flag);
+        r.Read("number", number);
+        r.Read("ratio", ratio);
+        r.Read("text", text);
+        r.Read("mode", mode);
+        r.Read("list", list);
+        r.Read("inner", inner);
+    }
+};
+
+TEST(JsonReaderTest, WrongTypedMembersKeepDefaultsOthersRead) {
+    LogCapture logs;
+    Values v;
+    ASSERT_TRUE(ReadJsonText(R"({"flag":"yes","number":7.0,"ratio":2,"text":5,"mode":100,
+                                 "list":[3,"x",4],"inner":{"count":2.5}})",
+                             v, "values.json"));
+    EXPECT_FALSE(v.flag);
+    EXPECT_EQ(v.number, 7);  // a whole float is a fine integer
+    EXPECT_FLOAT_EQ(v.ratio, 2.f);
+    EXPECT_EQ(v.text, "default");
+    EXPECT_EQ(v.mode, Mode::Main);
+    EXPECT_EQ(v.list, (std::vector<int>{3, 4}));
+    EXPECT_EQ(v.inner.count, 1);
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "[Json] values.json: member \"flag\" has the wrong type, default kept"));
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "[Json] values.json: element list[1] has the wrong type, skipped"));
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "[Json] values.json.inner: member \"count\" has the wrong type, default kept"));
+}
+
+TEST(JsonReaderTest, OutOfRangeIntegersAreRejected) {
+    struct Small {
+        int8_t v = 3;
+        uint32_t u = 9;
+        void Read(JsonReader& r) {
+            r.Read("v", v);
+            r.Read("u", u);
+        }
+    } s;
+    ReadJsonText(R"({"v":300,"u":-1})", s, "small");
+    EXPECT_EQ(s.v, 3);
+    EXPECT_EQ(s.u, 9u);
+}
+
+TEST(JsonReaderTest, BrokenTextAndCompactOrderedOutput) {
+    LogCapture logs;
+    Values v;
+    EXPECT_FALSE(ReadJsonText("{not json", v, "broken.json"));
+    EXPECT_TRUE(logs.Contains("[Json] broken.json: not valid JSON, ignored"));
+    Json j;
+    j["zeta"] = 1;
+    j["alpha"] = "城市";
+    EXPECT_EQ(ToJsonText(j), "{\"zeta\":1,\"alpha\":\"城市\"}");
+    j["bad"] = std::string("\xff\xfe");
+    EXPECT_NO_THROW(ToJsonText(j));
+}
+
+class TemplateTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = fs::temp_directory_path() / ("casetown-assets-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "templates");
+        saved = Assets::Root();
+        Assets::SetRoot(dir);
+    }
+    void TearDown() override {
+        Assets::SetRoot(saved);
+        fs::remove_all(dir);
+        EngineTest::TearDown();
+    }
+    void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+    fs::path dir, saved;
+};
+
+TEST_F(TemplateTest, ValuesFromFileMissingAndMalformed) {
+    Write("templates/Good.json", R"({"number":9,"text":"案件"})");
+    Write("templates/Broken.json", "{\"number\": ");
+    LogCapture logs;
+    Values good = LoadTemplate<Values>("Good");
+    EXPECT_EQ(good.number, 9);
+    EXPECT_EQ(good.text, "案件");
+    EXPECT_EQ(good.ratio, 0.5f);
+
+    Values missing = LoadTemplate<Values>("Missing");
+    EXPECT_EQ(missing.number, 4);
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "[Template] templates/Missing.json not found, defaults used"));
+
+    Values broken = LoadTemplate<Values>("Broken");
+    EXPECT_EQ(broken.number, 4);
+    EXPECT_TRUE(logs.Contains(LogLevel::Warning, "[Json] templates/Broken.json: not valid JSON, ignored"));
+}
+
+TEST_F(TemplateTest, AssetPathsCannotLeaveTheFolder) {
+    Write("resources/RemoteConfig.json", "{}");
+    fs::create_directories(dir / "resources");
+    Write("resources/RemoteConfig.json", R"({"a":1})");
+    EXPECT_EQ(Assets::LoadResourceText("RemoteConfig"), std::optional<std::string>(R"({"a":1})"));
+    LogCapture logs;
+    EXPECT_FALSE(Assets::ReadText("../etc/passwd"));
+    EXPECT_FALSE(Assets::ReadText("/etc/passwd"));
+    EXPECT_EQ(logs.Count("refused path outside the assets folder"), 2);
+}
+
+TEST(RandomTest, SeededSequencesRepeatAndRangesHoldBounds) {
+    Random a(42), b(42);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(a.NextU64(), b.NextU64());
+    Random r(7);
+    bool sawMin = false, sawMax = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.Range(-2, 3);
+        EXPECT_GE(v, -2);
+        EXPECT_LT(v, 3);
+        sawMin |= v == -2;
+        sawMax |= v == 2;
+        float f = r.Range(1.5f, 2.5f);
+        EXPECT_GE(f, 1.5f);
+        EXPECT_LE(f, 2.5f);
+    }
+    EXPECT_TRUE(sawMin && sawMax);
+    EXPECT_EQ(r.Range(5, 5), 5);
+    EXPECT_EQ(r.Range(5, 1), 5);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+
+class SceneTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SceneManager::RegisterScene("MainMenu", [](Scene&) { GameObject::Create("MenuRoot"); });
+        SceneManager::RegisterScene("GameplayScene", [](Scene&) { GameObject::Create("GameplayRoot"); });
+    }
+};
+
+TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsDontDestroyOnLoad) {
+    ASSERT_TRUE(SceneManager::LoadScene("MainMenu"));
+    GameObject* keeper = GameObject::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    Ref<GameObject> menuRoot = GameObject::Find("MenuRoot");
+    ASSERT_TRUE(menuRoot);
+    SceneManager::LoadScene("GameplayScene");
+    EXPECT_FALSE(menuRoot);
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    EXPECT_NE(GameObject::Find("GameplayRoot"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GameplayScene");
+}
+
+TEST_F(SceneTest, AdditiveLoadKeepsActiveSceneAndUnloads) {
+    SceneManager::LoadScene("MainMenu");
+    SceneManager::LoadScene("GameplayScene", LoadSceneMode::Additive);
+    EXPECT_EQ(SceneManager::sceneCount(), 2);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "MainMenu");
+    EXPECT_EQ(GameObject::Find("GameplayRoot")->scene()->name(), "GameplayScene");
+    AsyncOperation op = SceneManager::UnloadSceneAsync("GameplayScene");
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_EQ(GameObject::Find("GameplayRoot"), nullptr);
+    EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+}
+
+TEST_F(SceneTest, LoadDuringFrameHappensBetweenFrames) {
+    SceneManager::LoadScene("MainMenu");
+    struct Loader : Component {
+        bool sawMenuAfterLoadCall = false;
+        void Update() override {
+            SceneManager::LoadScene("GameplayScene");
+            sawMenuAfterLoadCall = GameObject::Find("MenuRoot") != nullptr;
+        }
+    };
+    Ref<Loader> loader = GameObject::Find("MenuRoot")->AddComponent<Loader>();
+    Frames(1);
+    EXPECT_FALSE(loader);  // its scene is gone now
+    EXPECT_NE(GameObject::Find("GameplayRoot"), nullptr);
+}
+
+TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAllowed) {
+    SceneManager::LoadScene("MainMenu");
+    engine->asyncLoadFrames = 3;
+    AsyncOperation op = SceneManager::LoadSceneAsync("GameplayScene");
+    op.SetAllowSceneActivation(false);
+    bool completed = false;
+    op.OnCompleted([&] { completed = true; });
+    std::vector<float> progress;
+    for (int i = 0; i < 5; ++i) {
+        Frames(1);
+        progress.push_back(op.progress());
+    }
+    EXPECT_FLOAT_EQ(progress[2], 0.9f);
+    EXPECT_FLOAT_EQ(progress[4], 0.9f);
+    EXPECT_LT(progress[0], progress[1]);
+    EXPECT_FALSE(op.IsDone());
+    EXPECT_FALSE(completed);
+    EXPECT_NE(GameObject::Find("MenuRoot"), nullptr);
+
+    op.SetAllowSceneActivation(true);
+    Frames(1);
+    EXPECT_TRUE(op.IsDone());
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(op.progress(), 1.f);
+    EXPECT_EQ(GameObject::Find("MenuRoot"), nullptr);
+    EXPECT_NE(GameObject::Find("GameplayRoot"), nullptr);
+}
+
+TEST_F(SceneTest, UnknownSceneIsLoggedNotCrashed) {
+    LogCapture logs;
+    EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+    EXPECT_TRUE(SceneManager::LoadSceneAsync("Nowhere").IsDone());
+    EXPECT_EQ(logs.Count("scene \"Nowhere\" is not registered"), 2);
+}
+
+TEST_F(SceneTest, SceneLoadedEventSeesAwakeObjects) {
+    std::vector<std::string> seen;
+    SceneManager::sceneLoaded().Add([&](Scene* s, LoadSceneMode) {
+        seen.push_back(s->name() + ":" + std::to_string(s->GetRootGameObjects().size()));
+    });
+    SceneManager::LoadScene("MainMenu");
+    SceneManager::LoadScene("GameplayScene", LoadSceneMode::Additive);
+    EXPECT_THAT(seen, ::testing::ElementsAre("MainMenu:1", "GameplayScene:1"));
+}
+
+} // namespace

@@ -58,6 +58,10 @@ Engine::~Engine() {
     UnloadScene(dontDestroy_.get());
     routines_.StopAll();
     CollectGarbage();
+    // Newest first: a service may use older ones while it shuts down.
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
+    systems_.clear();
+    CollectGarbage();
     g_current = nullptr;
 }
 

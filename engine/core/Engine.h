@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -27,6 +28,14 @@
 namespace eng {
 
 class PrefsStore;
+class Engine;
+
+// A per-engine subsystem (tweens, input, event system, drawing, sound), made
+// on first use and destroyed with its engine after the scenes are unloaded.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
 
 struct EngineOptions {
     uint64_t seed = 1;
@@ -60,6 +69,24 @@ public:
     void SetPrefs(std::unique_ptr<PrefsStore> prefs);
     RoutineScheduler& Routines() { return routines_; }
     VirtualClock* GetVirtualClock() { return virtualClock_; }
+
+    // The engine's one T (constructed as T(Engine&) on first use).
+    template <class T>
+    T& GetService() {
+        static_assert(std::is_base_of_v<EngineService, T>);
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) return static_cast<T&>(*it->second);
+        auto made = std::make_unique<T>(*this);
+        T& ref = *made;
+        services_.emplace(std::type_index(typeid(T)), std::move(made));
+        serviceOrder_.push_back(std::type_index(typeid(T)));
+        return ref;
+    }
+    template <class T>
+    T* FindService() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
 
     // Engine systems (input, tweens, layout, drawing) hook into the frame here.
     // Lower order runs first within a stage.
@@ -186,6 +213,8 @@ private:
     std::vector<Timer> timers_;
     uint64_t timerSeq_ = 0;
 
+    std::map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::vector<std::type_index> serviceOrder_;
     int buildDepth_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;

@@ -1,0 +1,21 @@
+#pragma once
+// Publishes the scene's daily-challenge switch to code that has no scene reference.
+#include "engine/core/Component.h"
+#include "engine/core/Json.h"
+
+class GameConfig : public eng::Component {
+public:
+    struct Values {
+        bool dailyChallengeEnable = true;
+        void Read(eng::JsonReader& r) { r.Read("dailyChallengeEnable", dailyChallengeEnable); }
+    };
+    void ApplyValues(const Values& values) { dailyChallengeEnable = values.dailyChallengeEnable; }
+
+    // False until a GameConfig has woken; the last one to wake wins.
+    static inline bool DailyChallengeEnable = false;
+
+    bool dailyChallengeEnable = true;
+
+protected:
+    void Awake() override { DailyChallengeEnable = dailyChallengeEnable; }
+};

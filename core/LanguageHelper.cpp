@@ -1,0 +1,3 @@
+#include "core/LanguageHelper.h"
+
+std::string LanguageHelper::To2LetterISOCode(SystemLanguage) { return "ZH"; }

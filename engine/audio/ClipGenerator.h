@@ -1,0 +1,29 @@
+#pragma once
+// The game's sound effects, synthesised from tones and envelopes on first
+// use, so we ship no recorded audio. Each starts and ends in silence (no
+// clicks at the edges) and peaks below full scale.
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+class ClipGenerator {
+public:
+    static constexpr int kSampleRate = 44100;
+
+    static AudioClip Click();
+    static AudioClip Coin();
+    static AudioClip Correct();
+    static AudioClip Wrong();
+    static AudioClip Win();
+    static AudioClip Lose();
+    static AudioClip Pop();
+    static AudioClip Whoosh();
+    // All of the above, named "click", "coin", "correct", "wrong", "win",
+    // "lose", "pop" and "whoosh".
+    static std::vector<AudioClip> All();
+};
+
+} // namespace eng

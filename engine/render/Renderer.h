@@ -1,0 +1,121 @@
+#pragma once
+// Draws on SDL's 2D renderer, into a window or, headless, into a software
+// surface that needs no display, so a screenshot equals what a window shows.
+// Coordinates are surface pixels with the origin top-left and y down;
+// FromScreen converts the engine's bottom-left screen positions.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Affine.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PixelImage.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Sprite.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
+
+namespace eng {
+
+class SpriteCache;
+class TextRenderer;
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+struct SpriteDraw {
+    const Texture* texture = nullptr;  // none: a flat colour
+    Rect uv{0, 0, 1, 1};               // the part of the texture, 0..1, top-left origin
+    Rect rect;                         // before `transform`
+    Affine transform;
+    Color color = Color::White();
+    // Nine-slice: the border keeps its size (times `borderScale`), the middle stretches.
+    bool sliced = false;
+    SpriteBorder border;  // texture pixels
+    float borderScale = 1;
+    FillMethod fill = FillMethod::None;
+    float fillAmount = 1;
+    // Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top.
+    // Radial360: 0 bottom, 1 right, 2 top, 3 left.
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+};
+
+struct Vertex2D {
+    Vec2 position;
+    Color color = Color::White();
+    Vec2 uv;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+class Renderer {
+public:
+    // nullptr (logged) when SDL cannot make the surface.
+    static std::unique_ptr<Renderer> Headless(int width, int height);
+    // The window shows the logical `width` x `height` picture scaled to fit
+    // and letterboxed, whatever the window's own size.
+    static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, int width, int height);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool headless() const { return surface_ != nullptr; }
+    SDL_Renderer* sdl() const { return renderer_; }
+    Vec2 FromScreen(Vec2 screenBottomLeft) const { return {screenBottomLeft.x, height_ - screenBottomLeft.y}; }
+
+    void Clear(Color color);
+    void Present();
+
+    void Draw(const SpriteDraw& sprite);
+    void FillRect(Rect rect, Color color, const Affine& transform = {});
+    // Triangles in surface pixels; `indices` empty draws `vertices` three at a time.
+    void DrawTriangles(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices,
+                       const Texture* texture = nullptr);
+    // `project` maps a world point to surface pixels with z the distance in
+    // front of the camera; triangles behind it are skipped and the rest are
+    // painted back to front.
+    void DrawMesh(const std::vector<MeshTriangle>& triangles, const std::function<Vec3(Vec3)>& project,
+                  const Texture* texture = nullptr);
+
+    // Masks: drawing is limited to the intersection of every pushed rectangle.
+    void PushClip(Rect rect);
+    void PopClip();
+    int ClipDepth() const { return static_cast<int>(clips_.size()); }
+
+    std::unique_ptr<Texture> CreateTexture(const PixelImage& image);
+    SpriteCache& Sprites() { return *sprites_; }
+    TextRenderer& Text() { return *text_; }
+
+    PixelImage ReadPixels() const;
+    bool SavePng(const std::filesystem::path& path) const;
+
+    const RenderStats& Stats() const { return stats_; }
+    void ResetStats() { stats_ = {}; }
+    int TexturesCreated() const { return texturesCreated_; }
+
+private:
+    Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
+    void ApplyClip();
+    bool Submit(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture);
+
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    int width_ = 0, height_ = 0;
+    std::vector<Rect> clips_;
+    bool clipEmpty_ = false;
+    RenderStats stats_;
+    int texturesCreated_ = 0;
+    std::unique_ptr<SpriteCache> sprites_;
+    std::unique_ptr<TextRenderer> text_;
+};
+
+} // namespace eng

@@ -1,0 +1,56 @@
+#pragma once
+// Draws rich-text runs with the game's font: colour, size, bold, underline,
+// strikethrough, wrapping and nine-way alignment. Lines are laid out by the
+// same measure the interface model uses, and every glyph is rendered once
+// per size and weight into a cached texture, so a frame of text only blits.
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/Affine.h"
+#include "engine/render/FontMeasure.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace eng {
+
+class Renderer;
+
+class TextRenderer {
+public:
+    explicit TextRenderer(Renderer& renderer);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    FontLibrary& Fonts() { return *fonts_; }
+    const FontMeasure& Measure() const { return *measure_; }
+    // For TextMeasure::Install: the interface model then measures with this font.
+    std::shared_ptr<const TextMeasure> SharedMeasure() const { return measure_; }
+
+    // `rect` is the text's box before `transform`; text may overflow it.
+    // Without `wrap` lines only break at line feeds.
+    void Draw(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment = TextAnchor::UpperLeft,
+              bool wrap = true, const Affine& transform = {}, float alpha = 1);
+
+    size_t CachedGlyphs() const { return glyphs_.size(); }
+    // Glyph textures kept at most; past it the cache starts over.
+    static constexpr size_t kMaxGlyphs = 4096;
+
+private:
+    struct Glyph {
+        std::unique_ptr<Texture> texture;
+        float offsetX = 0;
+    };
+    const Glyph& GetGlyph(char32_t c, int pixelSize, bool bold);
+
+    Renderer& renderer_;
+    std::shared_ptr<FontLibrary> fonts_;
+    std::shared_ptr<FontMeasure> measure_;
+    std::map<std::tuple<int, bool, char32_t>, Glyph> glyphs_;
+};
+
+} // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+// A handle to a sequence: tweens and callbacks placed on one timeline.
+//   Append  places a tween at the end;
+//   Join    places it at the start of the tween added last;
+//   Insert  places it at a given time;
+//   Prepend places it at the start and moves everything else later.
+// A tween's own delay adds to where it is placed. Appending a missing tween
+// does nothing; an empty sequence completes on its first update. Callbacks
+// inside run when the playhead passes them going forward (each cycle), never
+// on the backward cycles of a Yoyo loop, and never when the sequence is
+// killed or completed early. Add steps before the sequence first updates.
+#include <functional>
+
+#include "engine/tween/Tween.h"
+
+namespace eng {
+
+class Sequence : public Tween {
+public:
+    Sequence() = default;
+    // A new, empty sequence of the current engine (a null handle without one).
+    static Sequence Create();
+
+    Sequence& Append(const Tween& tween);
+    Sequence& Join(const Tween& tween);
+    Sequence& Insert(float atSeconds, const Tween& tween);
+    Sequence& Prepend(const Tween& tween);
+    Sequence& AppendCallback(std::function<void()> fn);
+    Sequence& InsertCallback(float atSeconds, std::function<void()> fn);
+    Sequence& PrependCallback(std::function<void()> fn);
+    Sequence& AppendInterval(float seconds);
+    Sequence& PrependInterval(float seconds);
+
+    // The modifiers that apply to sequences, returning the sequence.
+    Sequence& SetDelay(float seconds) { Tween::SetDelay(seconds); return *this; }
+    Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { Tween::SetLoops(loops, type); return *this; }
+    Sequence& SetUnscaledTime(bool unscaled = true) { Tween::SetUnscaledTime(unscaled); return *this; }
+    Sequence& SetLink(const Object* target) { Tween::SetLink(target); return *this; }
+    Sequence& OnStart(std::function<void()> fn) { Tween::OnStart(std::move(fn)); return *this; }
+    Sequence& OnUpdate(std::function<void()> fn) { Tween::OnUpdate(std::move(fn)); return *this; }
+    Sequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
+
+private:
+    explicit Sequence(std::shared_ptr<detail::TweenNode> node) : Tween(std::move(node)) {}
+    detail::SequenceNode* Building(const char* what) const;
+};
+
+} // namespace eng

@@ -1,0 +1,50 @@
+#pragma once
+// Internals: a sequence is a timeline of child tweens and callbacks, each
+// placed at a time; it plays them as its own playhead passes them.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/tween/TweenNode.h"
+
+namespace eng::detail {
+
+class SequenceNode : public TweenNode {
+public:
+    ~SequenceNode() override;
+    bool IsSequence() const override { return true; }
+
+    // Places a child at `at` seconds (its own delay is added). Returns false,
+    // with a log line, when the child cannot join.
+    bool AddTween(double at, const std::shared_ptr<TweenNode>& child, bool prepend);
+    void AddCallback(double at, std::function<void()> fn, bool prepend);
+    // Moves every step placed so far later by `seconds`.
+    void Shift(double seconds);
+    // Time of the last tween placed (Join places the next one there).
+    double lastInsertAt = 0;
+
+    void Prime() override;
+    void ResolveSpeed() override {}
+    void MoveTo(double target, bool forward, TweenPass& pass) override;
+
+    // Whether `node` is this sequence or one of its ancestors.
+    bool IsSelfOrAncestor(const TweenNode* node) const;
+
+private:
+    struct Item {
+        double at = 0;
+        std::shared_ptr<TweenNode> node;  // or a callback
+        std::function<void()> callback;
+        bool passed = false;  // callback already ran in this cycle
+    };
+
+    void SortItems();
+    // Moves the playhead inside one cycle (times already mirrored for Yoyo).
+    void MoveCycle(double from, double to, TweenPass& pass);
+    void ResetCycle();
+
+    std::vector<Item> items_;
+    bool dirty_ = false;
+};
+
+} // namespace eng::detail

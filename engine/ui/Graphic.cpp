@@ -1,0 +1,30 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransformUtility.h"
+
+namespace eng {
+
+Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
+
+Color Graphic::EffectiveColor() const {
+    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b,
+            color_.a * tint_.a * CanvasGroup::EffectiveAlpha(gameObject())};
+}
+
+void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
+
+bool Graphic::Raycast(Vec2 screen, Vec3& world, float& distance) const {
+    const RectTransform& rt = rectTransform();
+    if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(rt, screen, world, &distance)) return false;
+    if (!rt.rect().Contains(rt.InverseTransformPoint(world).xy())) return false;
+    for (GameObject* g = gameObject().parent(); g; g = g->parent())
+        for (auto* m : g->GetComponents<Mask>())
+            if (m->isActiveAndEnabled() && !m->ContainsScreenPoint(screen)) return false;
+    return true;
+}
+
+} // namespace eng

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Routine.h"
+#include "engine/tween/Tweens.h"
+#include "support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+
+class SequenceTest : public testsupport::EngineTest {
+public:
+    void Fresh() {
+        TearDown();
+        SetUp();
+        starts.clear();
+        events.clear();
+        values.clear();
+    }
+    // A linear tween of values[name] to `end`, noting when it starts.
+    Tween Step(const std::string& name, float duration, float end = 1) {
+        return tween::To<float>([this, name] { return values[name]; }, [this, name](float v) { values[name] = v; }, end,
+                                duration)
+            .SetEase(Ease::Linear)
+            .OnStart([this, name] { starts[name] = Time::time(); });
+    }
+    std::function<void()> Note(const std::string& what) {
+        return [this, what] { events.push_back(what); };
+    }
+
+    std::map<std::string, double> starts;
+    std::map<std::string, float> values;
+    std::vector<std::string> events;
+};
+
+TEST_F(SequenceTest, PlacesStepsByAppendJoinInsertAndPrepend) {
+    struct Case {
+        const char* name;
+        std::function<void(Sequence&, SequenceTest&)> build;
+        std::map<std::string, double> starts;
+        float duration;
+    };
+    const std::vector<Case> cases = {
+        {"append", [](Sequence& s, SequenceTest& t) { s.Append(t.Step("a", 1)).Append(t.Step("b", 0.5f)); },
+         {{"a", 0}, {"b", 1}}, 1.5f},
+        {"join runs with the last appended",
+         [](Sequence& s, SequenceTest& t) { s.Append(t.Step("a", 1)).Append(t.Step("b", 1)).Join(t.Step("c", 0.5f)); },
+         {{"a", 0}, {"b", 1}, {"c", 1}}, 2},
+        {"insert at a time, append after the longest",
+         [](Sequence& s, SequenceTest& t) { s.Insert(0.5f, t.Step("a", 1)).Append(t.Step("b", 1)); },
+         {{"a", 0.5}, {"b", 1.5}}, 2.5f},
+        {"prepend moves the rest later",
+         [](Sequence& s, SequenceTest& t) { s.Append(t.Step("a", 1)).Prepend(t.Step("b", 0.5f)).Join(t.Step("c", 0.25f)); },
+         {{"a", 0.5}, {"b", 0}, {"c", 0}}, 1.5f},
+        {"intervals",
+         [](Sequence& s, SequenceTest& t) {
+             s.AppendInterval(0.5f).Append(t.Step("a", 1)).PrependInterval(0.25f).AppendInterval(0.25f);
+         },
+         {{"a", 0.75}}, 2},
+        {"a step's delay adds to its place; join uses the place",
+         [](Sequence& s, SequenceTest& t) { s.Append(t.Step("a", 1).SetDelay(0.5f)).Join(t.Step("b", 0.25f)); },
+         {{"a", 0.5}, {"b", 0}}, 1.5f},
+        {"nested sequence",
+         [](Sequence& s, SequenceTest& t) {
+             Sequence inner = Sequence::Create();
+             inner.Append(t.Step("a", 0.5f)).Append(t.Step("b", 0.5f));
+             s.AppendInterval(0.25f).Append(inner).Append(t.Step("c", 0.5f));
+         },
+         {{"a", 0.25}, {"b", 0.75}, {"c", 1.25}}, 1.75f},
+        {"sequence delay",
+         [](Sequence& s, SequenceTest& t) { s.SetDelay(0.5f).Append(t.Step("a", 1)); }, {{"a", 0.5}}, 1},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        Sequence s = Sequence::Create();
+        bool done = false;
+        c.build(s, *this);
+        s.OnComplete([&] { done = true; });
+        EXPECT_FLOAT_EQ(s.Duration(), c.duration) << c.name;
+        Seconds(3);
+        EXPECT_TRUE(done) << c.name;
+        ASSERT_EQ(starts.size(), c.starts.size()) << c.name;
+        for (const auto& [name, at] : c.starts) {
+            // Steps start on the first frame at or after their place (frame 1 at the earliest).
+            EXPECT_GE(starts[name], at - 1e-6) << c.name << " " << name;
+            EXPECT_LE(starts[name], at + 1.0 / 60 + 1e-6) << c.name << " " << name;
+            EXPECT_FLOAT_EQ(values[name], 1) << c.name << " " << name;
+        }
+    }
+}
+
+TEST_F(SequenceTest, CallbacksRunInPlaceOrder) {
+    Sequence s = Sequence::Create();
+    s.AppendCallback(Note("append@0"))
+        .Append(Step("a", 0.5f))
+        .AppendCallback(Note("append@0.5"))
+        .InsertCallback(0.25f, Note("insert@0.25"))
+        .PrependCallback(Note("prepend@0"))
+        .OnStart(Note("start"))
+        .OnComplete(Note("complete"));
+    Frames(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "prepend@0", "append@0"}));
+    Seconds(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"start", "prepend@0", "append@0", "insert@0.25", "append@0.5", "complete"}));
+}
+
+TEST_F(SequenceTest, EmptyAndMissingSteps) {
+    int done = 0;
+    Sequence s = Sequence::Create();
+    s.Append(Tween()).Join(Tween()).Insert(1, Tween()).Prepend(Tween()).OnComplete([&] { ++done; });
+    EXPECT_EQ(done, 0);  // not in the call that made it
+    EXPECT_FLOAT_EQ(s.Duration(), 0);
+    Frames(1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(s);
+}
+
+TEST_F(SequenceTest, StepsThatCannotJoinAreRefusedWithALogLine) {
+    LogCapture log;
+    Tween running = Step("a", 1);
+    Frames(1);
+    Sequence s = Sequence::Create();
+    s.Append(running);
+    s.Append(s);
+    Tween endless = Step("b", 1).SetLoops(-1);
+    s.Append(endless);
+    Sequence other = Sequence::Create();
+    other.Append(endless);  // already in s
+    endless.Kill();         // controlled by s
+    EXPECT_EQ(log.Count("[Tween] a tween that already runs cannot join a sequence"), 1);
+    EXPECT_EQ(log.Count("[Tween] a sequence cannot hold itself"), 1);
+    EXPECT_EQ(log.Count("[Tween] an endless tween inside a sequence plays once"), 1);
+    EXPECT_EQ(log.Count("[Tween] a tween already in a sequence cannot join another"), 1);
+    EXPECT_EQ(log.Count("[Tween] a tween inside a sequence is controlled by its sequence"), 1);
+    EXPECT_FLOAT_EQ(s.Duration(), 1);
+    Frames(1);
+    s.AppendInterval(1);
+    EXPECT_EQ(log.Count("a sequence cannot change once it runs"), 1);
+    Seconds(1.1);
+    EXPECT_FALSE(running);
+    EXPECT_FALSE(s);
+    EXPECT_FLOAT_EQ(values["b"], 1);
+}
+
+TEST_F(SequenceTest, KillWithAndWithoutCompletion) {
+    struct Case {
+        const char* name;
+        double runFirst;
+        bool complete;
+        std::vector<std::string> events;
+        float a, b;
+    };
+    const std::vector<Case> cases = {
+        {"without completion, values stay", 0.5, false, {"c1"}, 0.5f, 0},
+        {"with completion, every step jumps to its end", 0.5, true, {"c1", "sequence done"}, 1, 1},
+        {"with completion before the first update", 0, true, {"sequence done"}, 1, 1},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        Sequence inner = Sequence::Create();
+        inner.InsertCallback(0.5f, Note("c3")).OnComplete(Note("inner done"));
+        Sequence s = Sequence::Create();
+        Tween a = Step("a", 1).OnComplete(Note("a done"));
+        s.AppendCallback(Note("c1"))
+            .Append(a)
+            .AppendCallback(Note("c2"))
+            .Append(Step("b", 1).OnUpdate(Note("b update")))
+            .Join(inner)
+            .OnComplete(Note("sequence done"));
+        if (c.runFirst > 0) Seconds(c.runFirst);
+        s.Kill(c.complete);
+        EXPECT_FALSE(s) << c.name;
+        EXPECT_FALSE(a) << c.name;  // its steps go with it
+        Seconds(3);
+        EXPECT_EQ(events, c.events) << c.name;
+        EXPECT_NEAR(values["a"], c.a, 0.02f) << c.name;
+        EXPECT_NEAR(values["b"], c.b, 0.02f) << c.name;
+    }
+}
+
+TEST_F(SequenceTest, CompletingFromInsideItsOwnCallback) {
+    Sequence s = Sequence::Create();
+    s.Append(Step("a", 1)).InsertCallback(0.5f, [&] { s.Complete(); }).AppendCallback(Note("late")).OnComplete(Note("done"));
+    Seconds(0.6);
+    EXPECT_EQ(events, (std::vector<std::string>{"done"}));
+    EXPECT_FLOAT_EQ(values["a"], 1);
+    EXPECT_FALSE(s);
+}
+
+TEST_F(SequenceTest, Loops) {
+    struct Case {
+        const char* name;
+        int loops;
+        LoopType type;
+        double seconds;
+        float a;
+        int callbacks;
+        bool alive;
+    };
+    // One cycle: a callback at 0, then a 0→1 tween inserted at 0.5 for 0.5 s.
+    const std::vector<Case> cases = {
+        {"restart: a later step is back at its start", 2, LoopType::Restart, 1.25, 0, 2, true},
+        {"restart, done", 2, LoopType::Restart, 2.1, 1, 2, false},
+        {"yoyo: callbacks only going forward", 2, LoopType::Yoyo, 1.25, 0.5f, 1, true},
+        {"yoyo, done back at the start", 2, LoopType::Yoyo, 2.1, 0, 1, false},
+        {"endless restart", -1, LoopType::Restart, 5.8, 0.6f, 6, true},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        int callbacks = 0;
+        Sequence s = Sequence::Create();
+        s.AppendCallback([&] { ++callbacks; }).Insert(0.5f, Step("a", 0.5f)).SetLoops(c.loops, c.type);
+        Seconds(c.seconds);
+        EXPECT_NEAR(values["a"], c.a, 0.04f) << c.name;
+        EXPECT_EQ(callbacks, c.callbacks) << c.name;
+        EXPECT_EQ(static_cast<bool>(s), c.alive) << c.name;
+    }
+}
+
+TEST_F(SequenceTest, SpeedBasedStepMeasuresWhenAdded) {
+    values["a"] = 0;
+    Sequence s = Sequence::Create();
+    s.Append(Step("a", 50, 100).SetSpeedBased()).AppendCallback(Note("after"));
+    EXPECT_FLOAT_EQ(s.Duration(), 2);
+    Seconds(1.9);
+    EXPECT_TRUE(events.empty());
+    Seconds(0.2);
+    EXPECT_EQ(events, (std::vector<std::string>{"after"}));
+    EXPECT_FLOAT_EQ(values["a"], 100);
+}
+
+TEST_F(SequenceTest, FromValuesShowFromTheFirstUpdate) {
+    values["a"] = 1;
+    Sequence s = Sequence::Create();
+    s.AppendInterval(0.5f).Append(Step("a", 0.5f).From(3.f));
+    Frames(1);
+    EXPECT_FLOAT_EQ(values["a"], 3);
+    Seconds(1.1);
+    EXPECT_FLOAT_EQ(values["a"], 1);
+}
+
+TEST_F(SequenceTest, ChainedStepsReadTheValueTheEarlierStepLeft) {
+    Sequence s = Sequence::Create();
+    s.Append(Step("a", 0.5f, 4)).Append(Step("a", 0.5f, 2).SetRelative());
+    Seconds(0.75);
+    EXPECT_NEAR(values["a"], 5, 0.1f);
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(values["a"], 6);
+}
+
+TEST_F(SequenceTest, DestroyedStepTargetIsSkippedWhileTheSequenceGoesOn) {
+    GameObject* token = GameObject::Create("Token");
+    Sequence s = Sequence::Create();
+    s.Append(tween::LocalMove(&token->transform(), {10, 0, 0}, 1).OnUpdate(Note("move")).OnComplete(Note("moved")))
+        .AppendCallback(Note("after"))
+        .OnComplete(Note("done"));
+    Seconds(0.5);
+    DestroyImmediate(token);
+    events.clear();
+    Seconds(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"after", "done"}));
+}
+
+TEST_F(SequenceTest, LinkedSequenceDiesWithItsObject) {
+    GameObject* owner = GameObject::Create("Popup");
+    Sequence s = Sequence::Create();
+    s.SetLink(owner).Append(Step("a", 1)).AppendCallback(Note("after")).OnComplete(Note("done"));
+    Seconds(0.5);
+    Destroy(owner);
+    Seconds(1);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(s);
+    EXPECT_LT(values["a"], 0.6f);
+}
+
+TEST_F(SequenceTest, OnUpdateRunsEveryFrame) {
+    int updates = 0;
+    Sequence s = Sequence::Create();
+    s.AppendInterval(0.5f).OnUpdate([&] { ++updates; });
+    Frames(10);
+    EXPECT_EQ(updates, 10);
+}
+
+TEST_F(SequenceTest, RoutineCanWaitForASequence) {
+    class Host : public Component {};
+    Host* host = GameObject::Create("Host")->AddComponent<Host>();
+    Sequence s = Sequence::Create();
+    s.AppendInterval(0.5f);
+    bool resumed = false;
+    host->StartRoutine([](Sequence seq, bool* flag) -> Routine {
+        co_await seq;
+        *flag = true;
+    }(s, &resumed));
+    Seconds(0.4);
+    EXPECT_FALSE(resumed);
+    Seconds(0.2);
+    EXPECT_TRUE(resumed);
+}
+
+} // namespace

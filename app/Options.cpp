@@ -37,6 +37,8 @@ std::string Usage() {
            "  --data-dir DIR       where stored preferences live\n"
            "  --seed N             random seed\n"
            "  --size WxH           simulated screen in pixels (default 1080x1920)\n"
+           "  --script FILE        run an automation script (see docs/automation.md)\n"
+           "  --screenshot FILE    save a PNG of the last frame when the run ends\n"
            "  --safe-area L,T,R,B  safe-area insets in pixels\n"
            "  --help               this text\n";
 }
@@ -71,6 +73,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.seedSet = true;
         } else if (a == "--frames") {
             if (!value(v) || !ParseNumber(v, o.frames) || o.frames < 0) return fail("--frames needs a whole number");
+        } else if (a == "--script") {
+            if (!value(v) || v.empty()) return fail("--script needs a file");
+            o.script = v;
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            o.screenshot = v;
         } else if (a == "--size") {
             if (!value(v) || !ParseList(v, 'x', 2, nums) || nums[0] < 64 || nums[1] < 64 || nums[0] > 8192 ||
                 nums[1] > 8192)

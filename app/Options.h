@@ -15,7 +15,9 @@ struct Options {
     bool seedSet = false;
     int width = 1080, height = 1920;
     int safeLeft = 0, safeTop = 0, safeRight = 0, safeBottom = 0;
-    long frames = -1;  // headless: stop after this many frames; -1 runs until quit
+    long frames = -1;  // stop after this many frames; -1 runs until quit (or the window closes)
+    std::filesystem::path script;      // automation script to run
+    std::filesystem::path screenshot;  // picture of the last frame, written at the end
     bool help = false;
 };
 

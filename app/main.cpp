@@ -4,13 +4,22 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/AutomationHost.h"
+#include "app/Drawing.h"
 #include "app/Options.h"
+#include "app/Script.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/input/InputSource.h"
+#include "engine/render/Renderer.h"
 
 namespace {
 
@@ -22,53 +31,165 @@ void StartFirstScene() {
     eng::SceneManager::LoadScene("Empty");
 }
 
-int RunHeadless(eng::Engine& engine, long frames) {
-    for (long i = 0; (frames < 0 || i < frames) && !engine.QuitRequested(); ++i) engine.Step(kFrame);
-    engine.SendApplicationQuit();
-    return 0;
-}
-
-int RunWindow(eng::Engine& engine, const app::Options& o) {
-    // The window shows the phone's screen scaled to fit the desktop, portrait.
-    SDL_Rect usable{0, 0, 1280, 1000};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    double scale = std::min({0.5, (usable.h - 60.0) / o.height, (usable.w - 20.0) / o.width});
-    if (o.width == 1080 && o.height == 1920 && usable.h >= 1000) scale = 0.5;
-    int w = std::max(120, static_cast<int>(o.width * scale)), h = std::max(200, static_cast<int>(o.height * scale));
-    SDL_Window* window = SDL_CreateWindow("Casetown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        std::fprintf(stderr, "casetown: cannot open a window: %s\n", SDL_GetError());
-        return 2;
+// Screenshots are drawn off screen at the phone's size, with or without a
+// window, so the picture is the same either way.
+class Pictures {
+public:
+    bool Save(const std::string& file) {
+        if (!offscreen_) offscreen_ = eng::Renderer::Headless(eng::Screen::width(), eng::Screen::height());
+        if (!offscreen_) return false;
+        app::DrawScenes(*offscreen_);
+        return offscreen_->SavePng(file);
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    bool running = true;
-    while (running && !engine.QuitRequested()) {
-        Uint64 frameStart = SDL_GetPerformanceCounter();
+
+private:
+    std::unique_ptr<eng::Renderer> offscreen_;
+};
+
+class Window {
+public:
+    bool Open(const app::Options& o) {
+        SDL_Rect usable{0, 0, 1280, 1000};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        double scale = std::min({0.5, (usable.h - 60.0) / o.height, (usable.w - 20.0) / o.width});
+        int w = std::max(120, static_cast<int>(o.width * scale));
+        int h = std::max(200, static_cast<int>(o.height * scale));
+        window_ = SDL_CreateWindow("Casetown", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            std::fprintf(stderr, "casetown: cannot open a window: %s\n", SDL_GetError());
+            return false;
+        }
+        renderer_ = eng::Renderer::ForWindow(window_, o.width, o.height);
+        if (!renderer_) {
+            std::fprintf(stderr, "casetown: cannot draw into the window: %s\n", SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+    ~Window() {
+        renderer_.reset();
+        if (window_) SDL_DestroyWindow(window_);
+    }
+
+    // One frame at real time: events in, a step, a picture out, then wait for the next tick.
+    bool Frame(eng::Engine& engine) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        auto& input = engine.GetService<eng::InputSource>();
+        auto toScreen = [](int x, int y) {
+            // The renderer's logical size makes SDL report positions in phone pixels.
+            return eng::Vec2{static_cast<float>(x), static_cast<float>(eng::Screen::height() - y)};
+        };
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
-            if (ev.type == SDL_QUIT) running = false;
-            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
-                engine.SendApplicationPause(true);
-            if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
-                engine.SendApplicationPause(false);
+            switch (ev.type) {
+            case SDL_QUIT: open_ = false; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT) input.PointerDown(0, toScreen(ev.button.x, ev.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT) input.PointerUp(0, toScreen(ev.button.x, ev.button.y));
+                break;
+            case SDL_MOUSEMOTION: input.PointerMove(0, toScreen(ev.motion.x, ev.motion.y)); break;
+            case SDL_KEYDOWN:
+                if (auto k = eng::KeyFromHidUsage(ev.key.keysym.scancode)) input.KeyDown(*k);
+                break;
+            case SDL_KEYUP:
+                if (auto k = eng::KeyFromHidUsage(ev.key.keysym.scancode)) input.KeyUp(*k);
+                break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    input.ReleaseAll();
+                    engine.SendApplicationPause(true);
+                } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                    engine.SendApplicationPause(false);
+                }
+                break;
+            default: break;
+            }
         }
         engine.Step();
-        if (renderer) {
-            SDL_SetRenderDrawColor(renderer, 0x23, 0x2a, 0x3a, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
-        }
+        app::DrawScenes(*renderer_);
+        renderer_->Present();
         double target = 1.0 / std::max(1, engine.targetFrameRate);
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / static_cast<double>(freq);
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                       static_cast<double>(SDL_GetPerformanceFrequency());
         if (spent < target) SDL_Delay(static_cast<Uint32>((target - spent) * 1000.0));
+        return open_;
+    }
+
+private:
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<eng::Renderer> renderer_;
+    bool open_ = true;
+};
+
+bool HasDisplay() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "casetown: no display found (%s); run with --headless\n", SDL_GetError());
+        return false;
+    }
+    // SDL falls back to drivers that draw nowhere; without a window system that is no display.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && !(asked && *asked)) {
+        std::fprintf(stderr, "casetown: no display found; run with --headless\n");
+        SDL_Quit();
+        return false;
+    }
+    return true;
+}
+
+int Run(const app::Options& o) {
+    eng::EngineOptions eo;
+    eo.seed = o.seedSet ? o.seed : static_cast<uint64_t>(SDL_GetPerformanceCounter());
+    eo.dataDir = o.dataDir;
+    eo.realClock = !o.headless;
+    eng::Engine engine(eo);
+    auto& audio = engine.GetService<eng::AudioSystem>();
+    audio.RegisterGeneratedClips();
+
+    std::unique_ptr<Window> window;
+    if (!o.headless) {
+        window = std::make_unique<Window>();
+        if (!window->Open(o)) return 2;
+        audio.OpenDevice();
+    }
+    StartFirstScene();
+
+    bool open = true;
+    auto step = [&] {
+        if (window)
+            open = window->Frame(engine) && open;
+        else
+            engine.Step(kFrame);
+        if (!open) engine.RequestQuit();
+    };
+    Pictures pictures;
+    int code = 0;
+    if (!o.script.empty()) {
+        std::ifstream in(o.script, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "casetown: cannot read the script %s\n", o.script.c_str());
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        app::ParsedScript script = app::ParseScript(text.str());
+        app::AutomationHost host(engine, step, [&](const std::string& f) { return pictures.Save(f); });
+        app::ScriptResult result = app::RunScript(script, host);
+        if (result.exitCode != 0)
+            std::fprintf(stderr, "casetown: %s: %s\n", o.script.c_str(), result.message.c_str());
+        code = result.exitCode;
+    } else {
+        for (long i = 0; (o.frames < 0 || i < o.frames) && !engine.QuitRequested(); ++i) step();
+    }
+    if (!o.screenshot.empty() && code != 2 && !pictures.Save(o.screenshot.string())) {
+        std::fprintf(stderr, "casetown: cannot write the screenshot %s\n", o.screenshot.c_str());
+        code = code ? code : 1;
     }
     engine.SendApplicationQuit();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    SDL_DestroyWindow(window);
-    return 0;
+    return code;
 }
 
 } // namespace
@@ -85,36 +206,10 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage().c_str(), stdout);
         return 0;
     }
-    if (!o.headless) {
-        SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-            std::fprintf(stderr, "casetown: no display found (%s); run with --headless\n", SDL_GetError());
-            return 2;
-        }
-        // SDL falls back to drivers that draw nowhere; without a window system that is no display.
-        const char* driver = SDL_GetCurrentVideoDriver();
-        const char* asked = std::getenv("SDL_VIDEODRIVER");
-        bool invisible = driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy" ||
-                                    std::string(driver) == "evdev");
-        if (invisible && !(asked && *asked)) {
-            std::fprintf(stderr, "casetown: no display found; run with --headless\n");
-            SDL_Quit();
-            return 2;
-        }
-    }
+    if (!o.headless && !HasDisplay()) return 2;
     eng::Screen::SetSize(o.width, o.height);
     eng::Screen::SetSafeAreaInsets(o.safeLeft, o.safeTop, o.safeRight, o.safeBottom);
-
-    eng::EngineOptions eo;
-    eo.seed = o.seedSet ? o.seed : static_cast<uint64_t>(SDL_GetPerformanceCounter());
-    eo.dataDir = o.dataDir;
-    eo.realClock = !o.headless;
-    int code = 0;
-    {
-        eng::Engine engine(eo);
-        StartFirstScene();
-        code = o.headless ? RunHeadless(engine, o.frames) : RunWindow(engine, o);
-    }
+    int code = Run(o);
     if (!o.headless) SDL_Quit();
     return code;
 }

@@ -6,11 +6,11 @@
 
 namespace eng {
 
-Affine Affine::TRS(Vec3 pos, Quat rot, Vec3 scale) {
+Affine3 Affine3::TRS(Vec3 pos, Quat rot, Vec3 scale) {
     return {rot * Vec3{scale.x, 0, 0}, rot * Vec3{0, scale.y, 0}, rot * Vec3{0, 0, scale.z}, pos};
 }
 
-Affine Affine::Inverse() const {
+Affine3 Affine3::Inverse() const {
     // Inverse of the 3x3 part by cofactors; singular parts (zero scale) map to zero.
     Vec3 r0 = Vec3::Cross(cy, cz), r1 = Vec3::Cross(cz, cx), r2 = Vec3::Cross(cx, cy);
     float det = Vec3::Dot(cx, r0);
@@ -20,7 +20,7 @@ Affine Affine::Inverse() const {
     r1 *= inv;
     r2 *= inv;
     // Rows r0..r2 form the inverse; store it by columns.
-    Affine out{{r0.x, r1.x, r2.x}, {r0.y, r1.y, r2.y}, {r0.z, r1.z, r2.z}, {}};
+    Affine3 out{{r0.x, r1.x, r2.x}, {r0.y, r1.y, r2.y}, {r0.z, r1.z, r2.z}, {}};
     out.t = -out.Vector(t);
     return out;
 }
@@ -50,8 +50,8 @@ void Transform::SetLocalScale(Vec3 s) {
     OnTransformChanged();
 }
 
-Affine Transform::LocalToWorld() const {
-    Affine local = Affine::TRS(localPosition_, localRotation_, localScale_);
+Affine3 Transform::LocalToWorld() const {
+    Affine3 local = Affine3::TRS(localPosition_, localRotation_, localScale_);
     Transform* p = parent();
     return p ? p->LocalToWorld() * local : local;
 }

@@ -8,14 +8,14 @@
 
 namespace eng {
 
-// Affine 3D transform: a 3x3 linear part (columns) and a translation.
-struct Affine {
+// Affine3 3D transform: a 3x3 linear part (columns) and a translation.
+struct Affine3 {
     Vec3 cx{1, 0, 0}, cy{0, 1, 0}, cz{0, 0, 1}, t{};
     Vec3 Point(Vec3 p) const { return cx * p.x + cy * p.y + cz * p.z + t; }
     Vec3 Vector(Vec3 v) const { return cx * v.x + cy * v.y + cz * v.z; }
-    Affine operator*(const Affine& o) const { return {Vector(o.cx), Vector(o.cy), Vector(o.cz), Point(o.t)}; }
-    Affine Inverse() const;
-    static Affine TRS(Vec3 pos, Quat rot, Vec3 scale);
+    Affine3 operator*(const Affine3& o) const { return {Vector(o.cx), Vector(o.cy), Vector(o.cz), Point(o.t)}; }
+    Affine3 Inverse() const;
+    static Affine3 TRS(Vec3 pos, Quat rot, Vec3 scale);
 };
 
 class Transform : public Component {
@@ -39,8 +39,8 @@ public:
     void SetEulerAngles(Vec3 deg) { SetRotation(Quat::Euler(deg)); }
     Vec3 lossyScale() const;
 
-    Affine LocalToWorld() const;
-    Affine WorldToLocal() const { return LocalToWorld().Inverse(); }
+    Affine3 LocalToWorld() const;
+    Affine3 WorldToLocal() const { return LocalToWorld().Inverse(); }
     Vec3 TransformPoint(Vec3 p) const { return LocalToWorld().Point(p); }
     Vec3 InverseTransformPoint(Vec3 p) const { return WorldToLocal().Point(p); }
 

@@ -85,7 +85,7 @@ void Collider::OnEnable() { Engine::Current().GetService<PhysicsWorld>().Add(thi
 void Collider::OnDisable() { Engine::Current().GetService<PhysicsWorld>().Remove(this); }
 
 bool BoxCollider::Cast(const Ray& ray, float r, float maxDistance, RaycastHit& hit) const {
-    Affine m = transform().LocalToWorld();
+    Affine3 m = transform().LocalToWorld();
     Vec3 c = m.Point(center);
     std::array<Vec3, 3> cols{m.cx, m.cy, m.cz};
     std::array<Vec3, 3> axes;
@@ -122,7 +122,7 @@ bool BoxCollider::Cast(const Ray& ray, float r, float maxDistance, RaycastHit& h
 }
 
 bool SphereCollider::Cast(const Ray& ray, float r, float maxDistance, RaycastHit& hit) const {
-    Affine m = transform().LocalToWorld();
+    Affine3 m = transform().LocalToWorld();
     Vec3 c = m.Point(center);
     float scale = std::max({m.cx.Length(), m.cy.Length(), m.cz.Length()});
     float R = std::fabs(radius) * scale;

@@ -14,7 +14,7 @@ namespace {
 constexpr float kEps = 1e-6f;
 
 void Frame(const Transform& t, Vec2 offset, Vec2& center, Vec2& ax, Vec2& ay, float& sx, float& sy) {
-    Affine m = t.LocalToWorld();
+    Affine3 m = t.LocalToWorld();
     center = m.Point(Vec3{offset.x, offset.y, 0}).xy();
     Vec2 cx = m.cx.xy(), cy = m.cy.xy();
     sx = cx.Length();

@@ -114,7 +114,7 @@ std::array<Vec3, 4> RectTransform::GetLocalCorners() const {
 
 std::array<Vec3, 4> RectTransform::GetWorldCorners() const {
     auto c = GetLocalCorners();
-    Affine m = LocalToWorld();
+    Affine3 m = LocalToWorld();
     for (auto& p : c) p = m.Point(p);
     return c;
 }

@@ -12,7 +12,7 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
     Vec3 origin{screen.x, screen.y, -1e4f}, dir{0, 0, 1};
     bool worldSpace = canvas && canvas->renderMode() == RenderMode::WorldSpace;
     if (canvas) canvas->ScreenPointToRay(screen, origin, dir);
-    Affine m = rt.LocalToWorld();
+    Affine3 m = rt.LocalToWorld();
     Vec3 p0 = m.t, n = Vec3::Cross(m.cx, m.cy);
     float denom = Vec3::Dot(dir, n);
     if (std::fabs(denom) < 1e-12f) return false;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/Options.h"
@@ -49,6 +50,32 @@ TEST(AppTest, NoDisplayAndBadFlagsExitTwo) {
     ProcResult bad = Exec("--headless --size 12");
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.output.find("usage: casetown"), std::string::npos);
+}
+
+TEST(AppTest, ScriptOfAMinuteRunsInUnderASecondAndReportsFailures) {
+    namespace fs = std::filesystem;
+    fs::path dir = TempDataDir() + "-script";
+    fs::create_directories(dir);
+    auto write = [&](const char* name, const char* text) {
+        std::ofstream(dir / name) << text;
+        return (dir / name).string();
+    };
+    std::string minute = write("minute.txt", "wait 30\nframes 1800\nscreenshot " "shot.png\nquit\n");
+    ProcResult ok = Exec("--headless --data-dir " + dir.string() + " --script " + minute, "cd " + dir.string() + " &&");
+    EXPECT_EQ(ok.code, 0) << ok.output;
+    EXPECT_LT(ok.seconds, 1.0);
+    EXPECT_TRUE(fs::exists(dir / "shot.png"));
+
+    ProcResult failed = Exec("--headless --data-dir " + dir.string() + " --script " +
+                             write("fail.txt", "frames 2\nexpect Nothing active true\n"));
+    EXPECT_EQ(failed.code, 1);
+    EXPECT_NE(failed.output.find("line 2: expect Nothing active: no object at \"Nothing\""), std::string::npos)
+        << failed.output;
+
+    ProcResult bad = Exec("--headless --data-dir " + dir.string() + " --script " + write("bad.txt", "jump\n"));
+    EXPECT_EQ(bad.code, 2);
+    EXPECT_NE(bad.output.find("line 1: unknown command \"jump\""), std::string::npos) << bad.output;
+    fs::remove_all(dir);
 }
 
 TEST(OptionsTest, ParsesFlagsAndRejectsBadValues) {

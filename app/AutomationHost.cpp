@@ -1,0 +1,236 @@
+#include "app/AutomationHost.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/Screen.h"
+#include "engine/core/StateBoard.h"
+#include "engine/input/InputSource.h"
+#include "engine/prefs/PrefsStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiLocator.h"
+
+namespace app {
+
+using eng::GameObject;
+using eng::Json;
+using eng::Vec2;
+
+namespace {
+
+// Scripts speak in screenshot pixels (top-left origin); the engine in
+// screen pixels from the bottom-left.
+Vec2 FromTopLeft(float x, float y) { return {x, static_cast<float>(eng::Screen::height()) - y}; }
+
+bool WriteFile(const std::string& file, const std::string& text) {
+    std::ofstream out(file, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+std::vector<std::string_view> Parts(std::string_view path) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t slash = path.find('/', start);
+        if (slash == std::string_view::npos) slash = path.size();
+        if (slash > start) parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+Json ObjectJson(GameObject& go) {
+    Json j;
+    j["name"] = go.name();
+    j["path"] = go.Path();
+    j["active"] = go.activeSelf();
+    if (auto r = eng::UiLocator::ScreenRect(go)) {
+        float h = static_cast<float>(eng::Screen::height());
+        j["rect"] = {std::lround(r->x), std::lround(h - r->yMax()), std::lround(r->width), std::lround(r->height)};
+    }
+    if (auto* t = go.GetComponent<eng::Text>()) j["text"] = t->text();
+    if (auto* img = go.GetComponent<eng::Image>(); img && img->sprite()) j["image"] = img->sprite()->path;
+    if (go.GetComponent<eng::Selectable>() && go.activeInHierarchy()) {
+        j["interactable"] = eng::UiLocator::Inspect(go).interactable;
+    }
+    if (go.activeSelf() && go.childCount() > 0) {
+        Json kids = Json::array();
+        for (auto& c : go.children())
+            if (!c->IsDestroyQueued()) kids.push_back(ObjectJson(*c));
+        j["children"] = std::move(kids);
+    }
+    return j;
+}
+
+} // namespace
+
+GameObject* FindAnyObject(const std::string& path) {
+    auto parts = Parts(path);
+    if (parts.empty()) return nullptr;
+    GameObject* found = nullptr;
+    eng::detail::ForEachLoadedRoot([&](GameObject& root) {
+        if (found) return;
+        if (parts.size() == 1) {
+            root.Walk([&](GameObject& g) {
+                if (!found && g.name() == parts[0] && !g.IsDestroyQueued()) found = &g;
+            });
+            return;
+        }
+        if (root.name() != parts[0]) return;
+        std::string rest;
+        for (size_t i = 1; i < parts.size(); ++i) rest += (i > 1 ? "/" : "") + std::string(parts[i]);
+        found = root.FindChild(rest);
+    });
+    return found;
+}
+
+Json DumpTree() {
+    Json out;
+    out["frame"] = eng::Time::frameCount();
+    out["time"] = std::round(eng::Time::time() * 1000.0) / 1000.0;
+    out["screen"] = {{"width", eng::Screen::width()}, {"height", eng::Screen::height()}};
+    out["state"] = eng::StateBoard::All();
+    Json scenes = Json::array();
+    for (eng::Scene* s : eng::Engine::Current().LoadedScenes()) {
+        Json objects = Json::array();
+        for (GameObject* root : s->GetRootGameObjects()) objects.push_back(ObjectJson(*root));
+        if (objects.empty() && s->name() == "DontDestroyOnLoad") continue;
+        scenes.push_back({{"name", s->name()}, {"objects", std::move(objects)}});
+    }
+    out["scenes"] = std::move(scenes);
+    return out;
+}
+
+Json DumpPrefsJson(const eng::PrefsStore& prefs) {
+    Json out = Json::object();
+    for (const auto& [key, value] : prefs.All()) {
+        std::visit([&](const auto& v) { out[key] = v; }, value);
+    }
+    return out;
+}
+
+AutomationHost::AutomationHost(eng::Engine& engine, std::function<void()> step,
+                               std::function<bool(const std::string&)> screenshot)
+    : engine_(engine), step_(std::move(step)), screenshot_(std::move(screenshot)) {}
+
+void AutomationHost::Frames(int count) {
+    for (int i = 0; i < count && !engine_.QuitRequested(); ++i) step_();
+}
+
+void AutomationHost::RunUntilIdle() {
+    auto& input = engine_.GetService<eng::InputSource>();
+    // One more frame after the gesture ends, so its release is seen.
+    for (int i = 0; i < 60 * 60 && !input.IsIdle() && !engine_.QuitRequested(); ++i) step_();
+    step_();
+}
+
+std::string AutomationHost::Locate(const std::string& path, Vec2& center) {
+    GameObject* go = GameObject::Find(path);
+    if (!go) {
+        GameObject* any = FindAnyObject(path);
+        return any ? "\"" + path + "\" is inactive" : "no object at \"" + path + "\"";
+    }
+    eng::UiElementReport r = eng::UiLocator::Inspect(*go);
+    if (r.onCanvas && !r.tappable()) return r.problem;
+    if (!r.onCanvas) return "\"" + path + "\" is not on a canvas";
+    center = r.center();
+    return "";
+}
+
+std::string AutomationHost::Tap(const std::string& path) {
+    Vec2 c;
+    if (std::string why = Locate(path, c); !why.empty()) return why;
+    engine_.GetService<eng::InputSource>().Tap(c);
+    RunUntilIdle();
+    return "";
+}
+
+std::string AutomationHost::TapAt(float x, float y) {
+    engine_.GetService<eng::InputSource>().Tap(FromTopLeft(x, y));
+    RunUntilIdle();
+    return "";
+}
+
+std::string AutomationHost::Hold(const std::string& path, float seconds) {
+    Vec2 c;
+    if (std::string why = Locate(path, c); !why.empty()) return why;
+    engine_.GetService<eng::InputSource>().Hold(c, seconds);
+    RunUntilIdle();
+    return "";
+}
+
+std::string AutomationHost::Drag(const std::string& from, const std::string& to, float seconds) {
+    Vec2 a, b;
+    if (std::string why = Locate(from, a); !why.empty()) return why;
+    GameObject* target = GameObject::Find(to);
+    auto rect = target ? eng::UiLocator::ScreenRect(*target) : std::nullopt;
+    if (!rect) return "no object on screen at \"" + to + "\"";
+    b = rect->center();
+    engine_.GetService<eng::InputSource>().Drag({a, b}, seconds);
+    RunUntilIdle();
+    return "";
+}
+
+std::string AutomationHost::DragAt(float x1, float y1, float x2, float y2, float seconds) {
+    engine_.GetService<eng::InputSource>().Drag({FromTopLeft(x1, y1), FromTopLeft(x2, y2)}, seconds);
+    RunUntilIdle();
+    return "";
+}
+
+std::string AutomationHost::Pinch(float delta) {
+    Vec2 center{eng::Screen::width() / 2.f, eng::Screen::height() / 2.f};
+    float start = std::min(eng::Screen::width(), eng::Screen::height()) * 0.25f;
+    if (start + delta < 10) return "pinch would bring the fingers together";
+    engine_.GetService<eng::InputSource>().Pinch(center, start, delta, 0.3);
+    RunUntilIdle();
+    return "";
+}
+
+std::string AutomationHost::Key(const std::string& name) {
+    eng::Key key = eng::KeyFromName(name);
+    if (key == eng::Key::None) return "unknown key \"" + name + "\"";
+    engine_.GetService<eng::InputSource>().PressKey(key);
+    RunUntilIdle();
+    return "";
+}
+
+std::string AutomationHost::Screenshot(const std::string& file) {
+    return screenshot_(file) ? "" : "could not write the picture to \"" + file + "\"";
+}
+
+std::string AutomationHost::Dump(const std::string& file) {
+    return WriteFile(file, DumpTree().dump(2)) ? "" : "could not write \"" + file + "\"";
+}
+
+std::string AutomationHost::DumpPrefs(const std::string& file) {
+    return WriteFile(file, DumpPrefsJson(engine_.GetPrefs()).dump(2)) ? "" : "could not write \"" + file + "\"";
+}
+
+std::optional<std::string> AutomationHost::Read(const std::string& path, const std::string& property,
+                                                std::string& seen) {
+    GameObject* go = FindAnyObject(path);
+    if (!go) {
+        seen = "no object at \"" + path + "\"";
+        return std::nullopt;
+    }
+    if (property == "active") return go->activeInHierarchy() ? "true" : "false";
+    if (property == "interactable") {
+        if (!go->activeInHierarchy()) return "false";
+        return eng::UiLocator::Inspect(*go).interactable ? "true" : "false";
+    }
+    auto* text = go->GetComponent<eng::Text>();
+    if (!text) text = go->GetComponentInChildren<eng::Text>(true);
+    if (!text) {
+        seen = "\"" + path + "\" has no text";
+        return std::nullopt;
+    }
+    return text->text();
+}
+
+void AutomationHost::Quit() { engine_.RequestQuit(); }
+bool AutomationHost::QuitRequested() const { return engine_.QuitRequested(); }
+
+} // namespace app

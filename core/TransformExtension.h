@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/RectTransform.h"
 
 class TransformExtension {
@@ -16,6 +17,12 @@ public:
     static void ForceRebuildLayouts(const std::vector<eng::RectTransform*>& rects);
     // Anchored position, the size only when overrideSize, and the local scale.
     static void CopyRectProperties(eng::RectTransform& rect, const eng::RectTransform& other, bool overrideSize);
+    // The same properties animated together over `duration` with the default ease.
+    static eng::Sequence AnimateRectProperties(eng::RectTransform& rect, const eng::RectTransform& other, float duration,
+                                               bool overrideSize);
+    // For a rectangle stretched over its parent's height: lifts its bottom edge
+    // by `bottom` canvas units and keeps its top edge.
+    static eng::Sequence AnimateBottomBoundary(eng::RectTransform& rect, float bottom, float duration);
 
     // The first T on the node or its ancestors, looking at no more than
     // maxTraverseCount nodes (the node itself first); null when none.

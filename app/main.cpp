@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "app/AutomationHost.h"
-#include "app/Drawing.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "engine/audio/AudioSystem.h"
@@ -20,6 +19,7 @@
 #include "engine/core/Screen.h"
 #include "engine/input/InputSource.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
 
 namespace {
 
@@ -38,12 +38,13 @@ public:
     bool Save(const std::string& file) {
         if (!offscreen_) offscreen_ = eng::Renderer::Headless(eng::Screen::width(), eng::Screen::height());
         if (!offscreen_) return false;
-        app::DrawScenes(*offscreen_);
+        scenes_.DrawFrame(*offscreen_);
         return offscreen_->SavePng(file);
     }
 
 private:
     std::unique_ptr<eng::Renderer> offscreen_;
+    eng::SceneRenderer scenes_;
 };
 
 class Window {
@@ -109,7 +110,7 @@ public:
             }
         }
         engine.Step();
-        app::DrawScenes(*renderer_);
+        scenes_.DrawFrame(*renderer_);
         renderer_->Present();
         double target = 1.0 / std::max(1, engine.targetFrameRate);
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) /
@@ -121,6 +122,7 @@ public:
 private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<eng::Renderer> renderer_;
+    eng::SceneRenderer scenes_;
     bool open_ = true;
 };
 

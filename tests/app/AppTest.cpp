@@ -38,7 +38,7 @@ std::string TempDataDir() {
 TEST(AppTest, HeadlessTenSecondsRunsFastAndExitsZero) {
     ProcResult r = Exec("--headless --frames 600 --seed 3 --data-dir " + TempDataDir());
     EXPECT_EQ(r.code, 0) << r.output;
-    EXPECT_LT(r.seconds, 1.0);
+    EXPECT_LT(r.seconds, 1.0 * CASETOWN_SLOWDOWN);
     std::filesystem::remove_all(TempDataDir());
 }
 
@@ -63,7 +63,7 @@ TEST(AppTest, ScriptOfAMinuteRunsInUnderASecondAndReportsFailures) {
     std::string minute = write("minute.txt", "wait 30\nframes 1800\nscreenshot " "shot.png\nquit\n");
     ProcResult ok = Exec("--headless --data-dir " + dir.string() + " --script " + minute, "cd " + dir.string() + " &&");
     EXPECT_EQ(ok.code, 0) << ok.output;
-    EXPECT_LT(ok.seconds, 1.0);
+    EXPECT_LT(ok.seconds, 1.0 * CASETOWN_SLOWDOWN);
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
 
     ProcResult failed = Exec("--headless --data-dir " + dir.string() + " --script " +

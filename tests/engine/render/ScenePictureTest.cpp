@@ -13,14 +13,13 @@
 #include "engine/ui/UiLocator.h"
 #include "support/DemoScene.h"
 #include "support/EngineFixture.h"
+#include "support/PictureCompare.h"
 
 using namespace eng;
 
 namespace {
 
 const std::filesystem::path kReference = std::filesystem::path(CASETOWN_SOURCE_DIR) / "tests/engine/render/reference/demo.png";
-constexpr int kChannelTolerance = 24;
-constexpr double kMaxDifferingShare = 0.005;
 
 class ScenePictureTest : public testsupport::EngineTest {
 protected:
@@ -33,11 +32,6 @@ protected:
         EngineTest::TearDown();
     }
 };
-
-bool Differs(Rgba8 a, Rgba8 b) {
-    return std::abs(a.r - b.r) > kChannelTolerance || std::abs(a.g - b.g) > kChannelTolerance ||
-           std::abs(a.b - b.b) > kChannelTolerance;
-}
 
 TEST_F(ScenePictureTest, DemoWithItsPopupOpenMatchesTheReference) {
     auto renderer = Renderer::Headless(Screen::width(), Screen::height());
@@ -54,29 +48,7 @@ TEST_F(ScenePictureTest, DemoWithItsPopupOpenMatchesTheReference) {
     EXPECT_NEAR(popup->transform().localScale().x, 1, 1e-3f);
 
     scenes.DrawFrame(*renderer);
-    PixelImage actual = renderer->ReadPixels();
-
-    const char* update = std::getenv("CASETOWN_UPDATE_REFERENCES");
-    if (update && std::string(update) == "1") {
-        std::filesystem::create_directories(kReference.parent_path());
-        ASSERT_TRUE(actual.SavePng(kReference));
-        GTEST_SKIP() << "wrote " << kReference;
-    }
-    auto reference = PixelImage::LoadPng(kReference);
-    ASSERT_TRUE(reference.has_value()) << "no reference at " << kReference
-                                       << "; run with CASETOWN_UPDATE_REFERENCES=1 to make it";
-    ASSERT_EQ(reference->width(), actual.width());
-    ASSERT_EQ(reference->height(), actual.height());
-    long differing = 0;
-    for (int y = 0; y < actual.height(); ++y)
-        for (int x = 0; x < actual.width(); ++x) differing += Differs(actual.At(x, y), reference->At(x, y));
-    double share = static_cast<double>(differing) / (static_cast<double>(actual.width()) * actual.height());
-    if (share > kMaxDifferingShare) {
-        std::filesystem::path saved = std::filesystem::absolute("demo_actual.png");
-        actual.SavePng(saved);
-        ADD_FAILURE() << share * 100 << " % of the pixels differ from " << kReference << "; the picture drawn is at "
-                      << saved;
-    }
+    testsupport::ExpectMatchesReference(renderer->ReadPixels(), kReference);
 }
 
 } // namespace

@@ -243,9 +243,17 @@ void Renderer::Draw(const SpriteDraw& s) {
 
     std::vector<Vertex2D> verts;
     std::vector<int> idx;
+    // The software rasteriser leaves hairline gaps between neighbouring cells
+    // whose shared edge falls between pixels (a narrowed, flipping card), so
+    // unrotated cells get whole-pixel edges: shared edges round alike.
+    bool snap = polys.size() > 1 && s.transform.b == 0 && s.transform.c == 0;
     for (const Poly& poly : polys) {
         int base = static_cast<int>(verts.size());
-        for (const PV& v : poly) verts.push_back({s.transform.Apply(v.p), s.color, v.uv});
+        for (const PV& v : poly) {
+            Vec2 p = s.transform.Apply(v.p);
+            if (snap) p = {std::round(p.x), std::round(p.y)};
+            verts.push_back({p, s.color, v.uv});
+        }
         for (int i = 1; i + 1 < static_cast<int>(poly.size()); ++i) idx.insert(idx.end(), {base, base + i, base + i + 1});
     }
     Submit(verts, idx, s.texture);

@@ -134,6 +134,27 @@ TEST_F(HeadlessTest, NineSliceKeepsTheBorderWidth) {
     }
 }
 
+TEST_F(HeadlessTest, NarrowedNineSliceLeavesNoSeams) {
+    // A flipping card narrows its sliced frame; no dark hairline may open
+    // between the cells at any width.
+    auto tex = renderer->CreateTexture(PixelImage(12, 12, kWhite));
+    for (float squash : {0.93f, 0.61f, 0.37f, -0.52f}) {
+        renderer->Clear(Color::Black());
+        SpriteDraw s;
+        s.texture = tex.get();
+        s.rect = {6.3f, 8, 51.4f, 40};
+        s.sliced = true;
+        s.border = {4, 4, 4, 4};
+        s.transform = Affine::Scale(squash, 1, {31.7f, 28});
+        renderer->Draw(s);
+        PixelImage img = renderer->ReadPixels();
+        float left = 31.7f + (6.3f - 31.7f) * squash, right = 31.7f + (57.7f - 31.7f) * squash;
+        int x0 = static_cast<int>(std::ceil(std::min(left, right))) + 1, x1 = static_cast<int>(std::max(left, right)) - 1;
+        for (int x = x0; x < x1; ++x)
+            EXPECT_TRUE(Near(img.At(x, 28), kWhite)) << "squash " << squash << " x " << x << ": " << Describe(img.At(x, 28));
+    }
+}
+
 TEST_F(HeadlessTest, FillAmountShowsPartOfTheSprite) {
     auto white = renderer->CreateTexture(PixelImage(8, 8, kWhite));
     struct Case {

@@ -85,6 +85,23 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAllowed) {
     EXPECT_NE(GameObject::Find("GameplayRoot"), nullptr);
 }
 
+TEST_F(SceneTest, RoutineWaitsForABackgroundLoad) {
+    struct Host : Component {};
+    SceneManager::LoadScene("MainMenu");
+    GameObject* keeper = GameObject::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    bool loaded = false;
+    keeper->AddComponent<Host>()->StartRoutine([](bool* done) -> Routine {
+        AsyncOperation op = SceneManager::LoadSceneAsync("GameplayScene");
+        co_await op;
+        *done = GameObject::Find("GameplayRoot") != nullptr;
+    }(&loaded));
+    Frames(2);
+    EXPECT_FALSE(loaded);
+    Frames(3);
+    EXPECT_TRUE(loaded);
+}
+
 TEST_F(SceneTest, UnknownSceneIsLoggedNotCrashed) {
     LogCapture logs;
     EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));

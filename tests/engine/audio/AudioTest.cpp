@@ -45,14 +45,14 @@ TEST(ClipGeneratorTest, ClipsAreAudibleCleanAndShort) {
 TEST(AudioClipTest, WavEncodingReadsBackThroughSdl) {
     AudioClip clip{"ramp", 22050, {0.f, 0.5f, -0.5f, 1.f, -1.f, 2.f, std::nanf("")}};
     std::vector<uint8_t> wav = clip.ToWav();
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &spec, &buf, &len), nullptr)
+    ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1, &wavFormat, &buf, &len), nullptr)
         << SDL_GetError();
-    EXPECT_EQ(spec.freq, 22050);
-    EXPECT_EQ(spec.channels, 1);
-    EXPECT_EQ(spec.format, AUDIO_S16LSB);
+    EXPECT_EQ(wavFormat.freq, 22050);
+    EXPECT_EQ(wavFormat.channels, 1);
+    EXPECT_EQ(wavFormat.format, AUDIO_S16LSB);
     ASSERT_EQ(len, clip.samples.size() * 2);
     const auto* pcm = reinterpret_cast<const int16_t*>(buf);
     // Out of range clips to full scale; not-a-number is silence.

@@ -1,8 +1,7 @@
 // Offline converter: translation sheet (tab-separated) -> assets/l10n/ tables.
-// Not part of the build; from the repository root, after a build in BUILD:
-//   g++ -std=c++20 -I. tools/l10n/ConvertSheet.cpp -o /tmp/convert-sheet \
-//       BUILD/libcasetown_game.a BUILD/sdk/libcasetown_sdk.a BUILD/engine/libcasetown_engine.a -lsqlite3 -lpthread
-//   /tmp/convert-sheet tools/l10n/translations.tsv assets/l10n
+// Built on request, from the repository root:
+//   cmake --build build --target convert_l10n_sheet
+//   build/convert_l10n_sheet tools/l10n/translations.tsv assets/l10n
 #include <cstdio>
 
 #include "core/EditorLocalizationUtil.h"

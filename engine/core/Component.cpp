@@ -6,7 +6,12 @@
 
 namespace eng {
 
-Component::~Component() = default;
+Component::~Component() {
+    // A component freed without going through destroy (it was added to an
+    // object already being destroyed) must not stay in the update list.
+    if (registryIndex_ != static_cast<size_t>(-1))
+        if (Engine* e = Engine::TryCurrent()) e->Unregister(this);
+}
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 const std::string& Component::name() const { return gameObject_->name(); }

@@ -348,25 +348,34 @@ void Engine::DestroyNow(Object* o) {
     }
     auto* go = dynamic_cast<GameObject*>(o);
     if (!go || go->destroying_) return;
+    // Hooks may build more under the dying objects; those go the same way, so
+    // walk again until a pass finds nothing new.
     std::vector<GameObject*> subtree;
-    go->Walk([&](GameObject& g) {
-        g.destroying_ = true;
-        g.destroyQueued_ = true;
-        subtree.push_back(&g);
-    });
-    for (GameObject* g : subtree)
-        for (auto& c : g->components_)
-            if (c->enabledState_) {
+    for (size_t done = 0;;) {
+        go->Walk([&](GameObject& g) {
+            if (g.destroying_) return;
+            g.destroying_ = true;
+            g.destroyQueued_ = true;
+            subtree.push_back(&g);
+        });
+        if (subtree.size() == done) break;
+        std::vector<GameObject*> batch(subtree.begin() + static_cast<long>(done), subtree.end());
+        done = subtree.size();
+        for (GameObject* g : batch)
+            for (size_t i = 0; i < g->components_.size(); ++i) {
+                Component* c = g->components_[i].get();
+                if (!c->enabledState_) continue;
                 c->enabledState_ = false;
-                Invoke(c.get(), &Component::OnDisable, "OnDisable");
+                Invoke(c, &Component::OnDisable, "OnDisable");
             }
-    for (GameObject* g : subtree)
-        for (size_t i = 0; i < g->components_.size(); ++i) {
-            Component* c = g->components_[i].get();
-            if (c->destroying_) continue;
-            c->destroying_ = true;
-            if (c->awoken_ && !dynamic_cast<Transform*>(c)) Invoke(c, &Component::OnDestroy, "OnDestroy");
-        }
+        for (GameObject* g : batch)
+            for (size_t i = 0; i < g->components_.size(); ++i) {
+                Component* c = g->components_[i].get();
+                if (c->destroying_) continue;
+                c->destroying_ = true;
+                if (c->awoken_ && !dynamic_cast<Transform*>(c)) Invoke(c, &Component::OnDestroy, "OnDestroy");
+            }
+    }
     for (GameObject* g : subtree) {
         for (auto& c : g->components_) {
             if (c->routineCount_ > 0) routines_.StopAllOf(c.get());

@@ -180,7 +180,11 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
     engine_->Register(raw);
-    if (engine_->Building())
+    if (destroying_) {
+        // Goes with its object, without hooks: it was never part of the live scene.
+        raw->destroying_ = true;
+        Log::Warning("[GameObject] a component was added to \"" + name_ + "\" while it is being destroyed");
+    } else if (engine_->Building())
         engine_->QueueAwake(raw);
     else
         engine_->RefreshComponent(raw);

@@ -142,6 +142,22 @@ TEST_F(ObjectModelTest, DestroyImmediateInsideUpdateIsSafe) {
                                       "a.Update", "b.OnDisable", "b.OnDestroy", "a.OnDisable", "a.OnDestroy"));
 }
 
+TEST_F(ObjectModelTest, ObjectsMadeDuringDestroyAreSafe) {
+    // An OnDestroy that builds under its dying object: the new objects go with
+    // it and nothing runs on freed memory afterwards.
+    struct Spawner : Component {
+        void OnDestroy() override {
+            GameObject::Create("LateChild", &gameObject())->AddComponent<Recorder>()->id = "late";
+        }
+    };
+    GameObject* go = GameObject::Create("Dying");
+    go->AddComponent<Spawner>();
+    Destroy(go);
+    Frames(3);
+    EXPECT_EQ(GameObject::Find("LateChild"), nullptr);
+    for (const auto& e : g_events) EXPECT_NE(e, "late.Update");
+}
+
 TEST_F(ObjectModelTest, ComponentQueries) {
     GameObject* root = GameObject::Create("Root");
     GameObject* mid = GameObject::Create("Mid", root);

@@ -30,18 +30,6 @@ bool WriteFile(const std::string& file, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-std::vector<std::string_view> Parts(std::string_view path) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string_view::npos) slash = path.size();
-        if (slash > start) parts.push_back(path.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return parts;
-}
-
 Json ObjectJson(GameObject& go) {
     Json j;
     j["name"] = go.name();
@@ -66,26 +54,6 @@ Json ObjectJson(GameObject& go) {
 }
 
 } // namespace
-
-GameObject* FindAnyObject(const std::string& path) {
-    auto parts = Parts(path);
-    if (parts.empty()) return nullptr;
-    GameObject* found = nullptr;
-    eng::detail::ForEachLoadedRoot([&](GameObject& root) {
-        if (found) return;
-        if (parts.size() == 1) {
-            root.Walk([&](GameObject& g) {
-                if (!found && g.name() == parts[0] && !g.IsDestroyQueued()) found = &g;
-            });
-            return;
-        }
-        if (root.name() != parts[0]) return;
-        std::string rest;
-        for (size_t i = 1; i < parts.size(); ++i) rest += (i > 1 ? "/" : "") + std::string(parts[i]);
-        found = root.FindChild(rest);
-    });
-    return found;
-}
 
 Json DumpTree() {
     Json out;
@@ -130,7 +98,7 @@ void AutomationHost::RunUntilIdle() {
 std::string AutomationHost::Locate(const std::string& path, Vec2& center) {
     GameObject* go = GameObject::Find(path);
     if (!go) {
-        GameObject* any = FindAnyObject(path);
+        GameObject* any = GameObject::Find(path, true);
         return any ? "\"" + path + "\" is inactive" : "no object at \"" + path + "\"";
     }
     eng::UiElementReport r = eng::UiLocator::Inspect(*go);
@@ -211,7 +179,7 @@ std::string AutomationHost::DumpPrefs(const std::string& file) {
 
 std::optional<std::string> AutomationHost::Read(const std::string& path, const std::string& property,
                                                 std::string& seen) {
-    GameObject* go = FindAnyObject(path);
+    GameObject* go = GameObject::Find(path, true);
     if (!go) {
         seen = "no object at \"" + path + "\"";
         return std::nullopt;

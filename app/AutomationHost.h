@@ -47,7 +47,5 @@ private:
 // what game code published on the state board.
 eng::Json DumpTree();
 eng::Json DumpPrefsJson(const eng::PrefsStore& prefs);
-// An object by name or path, inactive ones included.
-eng::GameObject* FindAnyObject(const std::string& path);
 
 } // namespace app

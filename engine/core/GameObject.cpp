@@ -204,17 +204,18 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> fresh) {
 }
 
 namespace {
-GameObject* FindByPath(std::string_view path) {
+GameObject* FindByPath(std::string_view path, bool includeInactive) {
     auto parts = SplitPath(path);
     if (parts.empty()) return nullptr;
     GameObject* found = nullptr;
     detail::ForEachLoadedRoot([&](GameObject& root) {
-        if (found || root.name() != parts[0] || !root.activeInHierarchy()) return;
+        if (found || root.name() != parts[0] || root.IsDestroyQueued()) return;
+        if (!includeInactive && !root.activeInHierarchy()) return;
         GameObject* cur = &root;
         for (size_t i = 1; i < parts.size() && cur; ++i) {
             GameObject* next = nullptr;
             for (auto& c : cur->children())
-                if (c->activeInHierarchy() && !c->IsDestroyQueued() && c->name() == parts[i]) {
+                if ((includeInactive || c->activeInHierarchy()) && !c->IsDestroyQueued() && c->name() == parts[i]) {
                     next = c.get();
                     break;
                 }
@@ -226,8 +227,8 @@ GameObject* FindByPath(std::string_view path) {
 }
 } // namespace
 
-GameObject* GameObject::Find(std::string_view nameOrPath) {
-    if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(nameOrPath);
+GameObject* GameObject::Find(std::string_view nameOrPath, bool includeInactive) {
+    if (nameOrPath.find('/') != std::string_view::npos) return FindByPath(nameOrPath, includeInactive);
     GameObject* found = nullptr;
     detail::ForEachLoadedRoot([&](GameObject& root) {
         if (found) return;
@@ -235,7 +236,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
             [&](GameObject& g) {
                 if (!found && g.name() == nameOrPath && !g.destroyQueued_) found = &g;
             },
-            false);
+            includeInactive);
     });
     return found;
 }

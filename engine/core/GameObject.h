@@ -80,8 +80,8 @@ public:
     void Walk(const std::function<void(GameObject&)>& fn, bool includeInactive = true);
 
     // Search of the loaded scenes. Find takes a name, or a path when it has a '/',
-    // and sees active objects only, like the tag searches.
-    static GameObject* Find(std::string_view nameOrPath);
+    // and sees active objects only (unless asked), like the tag searches.
+    static GameObject* Find(std::string_view nameOrPath, bool includeInactive = false);
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 

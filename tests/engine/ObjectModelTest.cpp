@@ -194,6 +194,8 @@ TEST_F(ObjectModelTest, FindByNamePathAndTag) {
     EXPECT_EQ(GameObject::FindWithTag("Player"), button);
     panel->SetActive(false);
     EXPECT_EQ(GameObject::Find("Button"), nullptr);
+    EXPECT_EQ(GameObject::Find("Button", true), button);
+    EXPECT_EQ(GameObject::Find("Canvas/Panel/Button", true), button);
     EXPECT_EQ(GameObject::FindWithTag("Player"), nullptr);
     EXPECT_EQ(root->FindChild("Panel/Button"), button);  // child lookup sees inactive ones
 }

@@ -17,16 +17,28 @@ public:
     void SetCoinCost(int32_t v) { coinCost_ = v; }
     void SetIsRVActive(bool v) { isRVActive_ = v; }
     void SetRVRewardQty(int32_t v) { rvRewardQty_ = v; }
+    // Property-style setters, same effect as the Set* methods.
+    void IsCoinActive(bool v) { SetIsCoinActive(v); }
+    void CoinRewardQty(int32_t v) { SetCoinRewardQty(v); }
+    void CoinCost(int32_t v) { SetCoinCost(v); }
+    void IsRVActive(bool v) { SetIsRVActive(v); }
+    void RVRewardQty(int32_t v) { SetRVRewardQty(v); }
 
-    // Copies all five fields from a record of the same shape (the
-    // live-operations economy record, or another pay option).
+    // Copies all five fields from a record of the same shape: the
+    // live-operations economy record (plain fields) or another pay option
+    // (getters).
     template <class Record>
     void UpdateData(const Record& record) {
-        isCoinActive_ = record.IsCoinActive();
-        coinRewardQty_ = record.CoinRewardQty();
-        coinCost_ = record.CoinCost();
-        isRVActive_ = record.IsRVActive();
-        rvRewardQty_ = record.RVRewardQty();
+#define COINRV_FIELD(name) [&] {                                    \
+        if constexpr (requires { record.name(); }) return record.name(); \
+        else return record.name;                                     \
+    }()
+        isCoinActive_ = static_cast<bool>(COINRV_FIELD(IsCoinActive));
+        coinRewardQty_ = static_cast<int32_t>(COINRV_FIELD(CoinRewardQty));
+        coinCost_ = static_cast<int32_t>(COINRV_FIELD(CoinCost));
+        isRVActive_ = static_cast<bool>(COINRV_FIELD(IsRVActive));
+        rvRewardQty_ = static_cast<int32_t>(COINRV_FIELD(RVRewardQty));
+#undef COINRV_FIELD
     }
 
     void Read(eng::JsonReader& r) {

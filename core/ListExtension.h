@@ -3,10 +3,13 @@
 // An empty list answers "none" (nullopt) instead of failing.
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,9 +71,56 @@ public:
 
 class ObjectExtension {
 public:
-    // Records here are value types that own what they hold, so a copy is deep.
+    // A copy that shares nothing with the original. Shared records (items
+    // passed by reference) are copied too, and one the graph reaches twice is
+    // copied once and reached twice in the copy, as a serialising round trip
+    // would give.
     template <class T>
     static T DeepClone(const T& obj) {
-        return T(obj);
+        CloneMemo memo;
+        return CloneOf(obj, memo);
+    }
+
+private:
+    using CloneMemo = std::unordered_map<const void*, std::shared_ptr<void>>;
+
+    template <class T>
+    struct IsShared : std::false_type {};
+    template <class U>
+    struct IsShared<std::shared_ptr<U>> : std::true_type {};
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class U, class A>
+    struct IsVector<std::vector<U, A>> : std::true_type {};
+    template <class T>
+    struct IsOptional : std::false_type {};
+    template <class U>
+    struct IsOptional<std::optional<U>> : std::true_type {};
+
+    template <class T>
+    static T CloneOf(const T& obj, CloneMemo& memo) {
+        if constexpr (IsShared<T>::value) {
+            using U = std::remove_const_t<typename T::element_type>;
+            if (!obj) return nullptr;
+            const void* key = obj.get();
+            if (auto it = memo.find(key); it != memo.end()) return std::static_pointer_cast<U>(it->second);
+            auto copy = std::make_shared<U>(CloneOf(static_cast<const U&>(*obj), memo));
+            memo.emplace(key, copy);
+            return copy;
+        } else if constexpr (IsVector<T>::value) {
+            T out;
+            out.reserve(obj.size());
+            for (const auto& e : obj) out.push_back(CloneOf(e, memo));
+            return out;
+        } else if constexpr (IsOptional<T>::value) {
+            if (!obj) return std::nullopt;
+            return CloneOf(*obj, memo);
+        } else if constexpr (requires { typename T::key_type; typename T::mapped_type; }) {
+            T out;
+            for (const auto& [k, v] : obj) out.emplace(k, CloneOf(v, memo));
+            return out;
+        } else {
+            return T(obj);
+        }
     }
 };

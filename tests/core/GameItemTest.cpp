@@ -118,20 +118,61 @@ TEST(GameItemTest, MilestoneGeneratorsReadFromTemplates) {
     EXPECT_TRUE(empty.ItemGens.empty());
 }
 
+// The live-operations economy record: same five names, plain fields.
+struct EconomyPayRecord {
+    bool IsCoinActive = false;
+    int32_t CoinRewardQty = 0;
+    int32_t CoinCost = 0;
+    bool IsRVActive = false;
+    int32_t RVRewardQty = 0;
+};
+
 TEST(GameItemTest, PayOptionCopiesAllFiveFields) {
-    CoinRVPayOption source;
-    source.SetIsCoinActive(true);
-    source.SetCoinRewardQty(2);
-    source.SetCoinCost(150);
-    source.SetIsRVActive(true);
-    source.SetRVRewardQty(1);
-    CoinRVPayOption target;
-    target.UpdateData(source);
-    EXPECT_TRUE(target.IsCoinActive());
-    EXPECT_EQ(target.CoinRewardQty(), 2);
-    EXPECT_EQ(target.CoinCost(), 150);
-    EXPECT_TRUE(target.IsRVActive());
-    EXPECT_EQ(target.RVRewardQty(), 1);
+    struct Fields {
+        bool coin;
+        int32_t coinQty, cost;
+        bool rv;
+        int32_t rvQty;
+    };
+    auto expectFields = [](const CoinRVPayOption& o, const Fields& f, const char* from) {
+        EXPECT_EQ(o.IsCoinActive(), f.coin) << from;
+        EXPECT_EQ(o.CoinRewardQty(), f.coinQty) << from;
+        EXPECT_EQ(o.CoinCost(), f.cost) << from;
+        EXPECT_EQ(o.IsRVActive(), f.rv) << from;
+        EXPECT_EQ(o.RVRewardQty(), f.rvQty) << from;
+    };
+    for (const Fields& f : std::vector<Fields>{{true, 2, 150, true, 1}, {false, 0, 0, false, 0}, {true, 3, 50, false, 5}}) {
+        CoinRVPayOption bySetters;
+        bySetters.SetIsCoinActive(f.coin);
+        bySetters.SetCoinRewardQty(f.coinQty);
+        bySetters.SetCoinCost(f.cost);
+        bySetters.SetIsRVActive(f.rv);
+        bySetters.SetRVRewardQty(f.rvQty);
+        expectFields(bySetters, f, "Set* methods");
+
+        CoinRVPayOption byProperties;
+        byProperties.IsCoinActive(f.coin);
+        byProperties.CoinRewardQty(f.coinQty);
+        byProperties.CoinCost(f.cost);
+        byProperties.IsRVActive(f.rv);
+        byProperties.RVRewardQty(f.rvQty);
+        expectFields(byProperties, f, "properties");
+
+        // Start from the opposite values so that every field must be overwritten.
+        CoinRVPayOption fromOption;
+        fromOption.SetIsCoinActive(!f.coin);
+        fromOption.SetCoinCost(-1);
+        fromOption.SetIsRVActive(!f.rv);
+        fromOption.UpdateData(bySetters);
+        expectFields(fromOption, f, "another pay option");
+
+        CoinRVPayOption fromEconomy;
+        fromEconomy.SetIsCoinActive(!f.coin);
+        fromEconomy.SetRVRewardQty(-1);
+        fromEconomy.SetIsRVActive(!f.rv);
+        fromEconomy.UpdateData(EconomyPayRecord{f.coin, f.coinQty, f.cost, f.rv, f.rvQty});
+        expectFields(fromEconomy, f, "economy record");
+    }
 }
 
 TEST(GameItemTest, CanvasConstants) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -76,6 +77,35 @@ TEST(ListExtensionTest, GetOrAddAndLines) {
     auto copy = ObjectExtension::DeepClone(src);
     copy.push_back(3);
     EXPECT_EQ(src.size(), 2u);
+}
+
+TEST(ListExtensionTest, DeepCloneSharesNothingWithTheOriginal) {
+    struct Record {
+        std::string name;
+        std::vector<int> values;
+    };
+    auto shared = std::make_shared<Record>(Record{"a", {1}});
+    // The same record twice, a null entry, and records inside a map.
+    const std::vector<std::shared_ptr<Record>> list = {shared, nullptr, shared, std::make_shared<Record>(Record{"b", {}})};
+    const std::map<int, std::optional<std::shared_ptr<Record>>> map = {{1, shared}, {2, std::nullopt}};
+
+    auto listCopy = ObjectExtension::DeepClone(list);
+    ASSERT_EQ(listCopy.size(), 4u);
+    EXPECT_EQ(listCopy[1], nullptr);
+    EXPECT_NE(listCopy[0], shared);
+    EXPECT_EQ(listCopy[0], listCopy[2]);  // reached twice, copied once
+    listCopy[0]->name = "changed";
+    listCopy[0]->values.push_back(2);
+    listCopy[3]->name = "changed";
+    EXPECT_EQ(shared->name, "a");
+    EXPECT_EQ(shared->values, std::vector<int>{1});
+    EXPECT_EQ(list[3]->name, "b");
+
+    auto mapCopy = ObjectExtension::DeepClone(map);
+    ASSERT_TRUE(mapCopy.at(1).has_value());
+    EXPECT_NE(*mapCopy.at(1), shared);
+    EXPECT_EQ((*mapCopy.at(1))->name, "a");
+    EXPECT_FALSE(mapCopy.at(2).has_value());
 }
 
 } // namespace

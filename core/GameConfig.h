@@ -1,9 +1,9 @@
 #pragma once
 // Publishes the scene's daily-challenge switch to code that has no scene reference.
-#include "engine/core/Component.h"
+#include "core/SimpleSingleton.h"
 #include "engine/core/Json.h"
 
-class GameConfig : public eng::Component {
+class GameConfig : public SimpleSingletonMB<GameConfig> {
 public:
     struct Values {
         bool dailyChallengeEnable = true;
@@ -17,5 +17,7 @@ public:
     bool dailyChallengeEnable = true;
 
 protected:
+    // Skips the single-instance step on purpose: every scene's GameConfig stays
+    // with its scene, and Instance() stays null.
     void Awake() override { DailyChallengeEnable = dailyChallengeEnable; }
 };

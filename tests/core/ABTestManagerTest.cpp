@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "support/EngineFixture.h"
 
@@ -121,6 +122,20 @@ TEST_F(ABTestManagerTest, GameConfigPublishesItsSwitchWhenCreated) {
         }
         EXPECT_EQ(GameConfig::DailyChallengeEnable, value);
     }
+}
+
+TEST_F(ABTestManagerTest, GameConfigIsNeitherSingleNorKept) {
+    eng::Ref<GameConfig> first = eng::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+    eng::Ref<GameConfig> second = eng::GameObject::Create("GameConfig")->AddComponent<GameConfig>();
+    Frames(1);
+    EXPECT_TRUE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(GameConfig::Instance(), nullptr);
+    eng::SceneManager::RegisterScene("AfterGameConfig", [](eng::Scene&) {});
+    ASSERT_TRUE(eng::SceneManager::LoadScene("AfterGameConfig"));
+    Frames(2);
+    EXPECT_FALSE(first);
+    EXPECT_FALSE(second);
 }
 
 class PlayerUniqueIdentifierTest : public testsupport::EngineTest {

@@ -177,6 +177,9 @@ TEST_F(AnalyticsTest, NameHelpers) {
                                            {"case_a", "00", "case_a"},
                                            {"", "00", ""},
                                            {"12a", "00", "12a"},
+                                           {" 7 ", "07", "07"},
+                                           {"+12", "12", "12"},
+                                           {"+-3", "00", "+-3"},
                                            {"99999999999", "00", "99999999999"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SdkAnalyticClient::LevelNumber(c.name), c.sdk);

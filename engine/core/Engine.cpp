@@ -60,7 +60,7 @@ Engine::~Engine() {
     CollectGarbage();
     // Newest first: a service may use older ones while it shuts down.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
-    systems_.clear();
+    systems_ = std::make_shared<std::vector<System>>();
     CollectGarbage();
     g_current = nullptr;
 }
@@ -151,21 +151,25 @@ void Engine::AdvanceTime() {
 }
 
 void Engine::AddSystem(SystemStage stage, int order, std::string name, std::function<void()> fn) {
-    RemoveSystem(name);
+    auto next = std::make_shared<std::vector<System>>(*systems_);
+    std::erase_if(*next, [&](const System& s) { return s.name == name; });
     System s{stage, order, std::move(name), std::move(fn)};
-    auto it = std::upper_bound(systems_.begin(), systems_.end(), s, [](const System& a, const System& b) {
+    auto it = std::upper_bound(next->begin(), next->end(), s, [](const System& a, const System& b) {
         return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
     });
-    systems_.insert(it, std::move(s));
+    next->insert(it, std::move(s));
+    systems_ = std::move(next);
 }
 
 void Engine::RemoveSystem(const std::string& name) {
-    std::erase_if(systems_, [&](const System& s) { return s.name == name; });
+    auto next = std::make_shared<std::vector<System>>(*systems_);
+    std::erase_if(*next, [&](const System& s) { return s.name == name; });
+    systems_ = std::move(next);
 }
 
 void Engine::RunSystems(SystemStage stage) {
-    auto copy = systems_;
-    for (auto& s : copy) {
+    auto list = systems_;
+    for (const auto& s : *list) {
         if (s.stage != stage) continue;
         try {
             s.fn();

@@ -209,7 +209,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyardObjects_;
     std::vector<std::unique_ptr<Component>> graveyardComponents_;
     std::vector<std::unique_ptr<Scene>> graveyardScenes_;
-    std::vector<System> systems_;
+    // Copied on change, not per frame: a stage runs the list as it was when
+    // the stage began, even if a system adds or removes one.
+    std::shared_ptr<const std::vector<System>> systems_ = std::make_shared<std::vector<System>>();
     std::vector<Timer> timers_;
     uint64_t timerSeq_ = 0;
 

@@ -14,32 +14,25 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "support/UiTestSupport.h"
 
 using namespace eng;
 
 namespace {
-
-GameObject* MakeRect(const std::string& name, GameObject* parent, Rect r) {
-    auto* go = GameObject::Create<RectTransform>(name, parent);
-    go->transformAs<RectTransform>()->Set({0, 0}, {0, 0}, {0, 0}, {r.x, r.y}, {r.width, r.height});
-    return go;
-}
 
 class AutomationHostTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         Screen::SetSize(400, 800);
-        canvas = GameObject::Create<RectTransform>("Canvas");
-        canvas->AddComponent<Canvas>();
-        canvas->AddComponent<GraphicRaycaster>();
-        GameObject* play = MakeRect("Play", canvas, {100, 100, 200, 80});
+        canvas = uitest::MakeCanvas("Canvas");
+        GameObject* play = uitest::MakeRect("Play", canvas, {100, 100, 200, 80});
         play->AddComponent<Image>();
         play->AddComponent<Button>()->onClick += [this] { ++clicks; };
-        GameObject* label = MakeRect("Label", play, {0, 0, 200, 80});
+        GameObject* label = uitest::MakeRect("Label", play, {0, 0, 200, 80});
         label->AddComponent<Text>()->SetText("开始 游戏");
         label->GetComponent<Text>()->SetRaycastTarget(false);
-        cover = MakeRect("Cover", canvas, {0, 0, 400, 300});
+        cover = uitest::MakeRect("Cover", canvas, {0, 0, 400, 300});
         cover->AddComponent<Image>();
         cover->SetActive(false);
         host = std::make_unique<app::AutomationHost>(

@@ -13,7 +13,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/PhysicsRaycaster.h"
 #include "support/EngineFixture.h"
-#include "UiTestSupport.h"
+#include "support/UiTestSupport.h"
 
 using namespace eng;
 using uitest::MakeImage;

@@ -10,7 +10,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/UiLocator.h"
 #include "support/EngineFixture.h"
-#include "UiTestSupport.h"
+#include "support/UiTestSupport.h"
 
 using namespace eng;
 using uitest::MakeImage;

@@ -35,7 +35,7 @@ void TransformExtension::ForceRebuildLayouts(const std::vector<eng::RectTransfor
 
 eng::Sequence TransformExtension::AnimateRectProperties(eng::RectTransform& rect, const eng::RectTransform& other,
                                                      float duration, bool overrideSize) {
-    eng::Sequence seq = eng::Sequence::Create();
+    eng::Sequence seq = eng::Sequence::Create(&rect);
     seq.Append(eng::tween::AnchorPos(&rect, other.anchoredPosition(), duration));
     if (overrideSize) seq.Join(eng::tween::SizeDelta(&rect, other.sizeDelta(), duration));
     seq.Join(eng::tween::Scale(&rect, other.localScale(), duration));
@@ -43,7 +43,7 @@ eng::Sequence TransformExtension::AnimateRectProperties(eng::RectTransform& rect
 }
 
 eng::Sequence TransformExtension::AnimateBottomBoundary(eng::RectTransform& rect, float bottom, float duration) {
-    eng::Sequence seq = eng::Sequence::Create();
+    eng::Sequence seq = eng::Sequence::Create(&rect);
     seq.Append(eng::tween::SizeDelta(&rect, {rect.sizeDelta().x, -bottom}, duration));
     seq.Join(eng::tween::AnchorPos(&rect, {rect.anchoredPosition().x, bottom * 0.5f}, duration));
     return seq;

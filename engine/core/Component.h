@@ -11,6 +11,7 @@
 
 namespace eng {
 
+class Engine;
 class GameObject;
 class Transform;
 class Routine;
@@ -67,6 +68,7 @@ private:
     friend GameObject* detail::CreateGameObject(std::string, GameObject*, std::unique_ptr<Transform>);
 
     GameObject* gameObject_ = nullptr;
+    Engine* engine_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -7,12 +7,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/Task.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace eng {
 
 namespace {
+// The current engine, and every live one, newest last: when the current one
+// goes, the newest survivor takes over.
 Engine* g_current = nullptr;
+std::vector<Engine*> g_live;
 
 std::string TypeName(const std::type_info& t) {
     int status = 0;
@@ -21,12 +25,21 @@ std::string TypeName(const std::type_info& t) {
     std::free(d);
     return out;
 }
+
+// Clears the in-frame mark however the frame ends.
+struct FrameMark {
+    bool& flag;
+    explicit FrameMark(bool& f) : flag(f) { flag = true; }
+    ~FrameMark() { flag = false; }
+};
 } // namespace
 
-Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(options_.seed) {
+Engine::Engine(EngineOptions options)
+    : options_(std::move(options)), mainQueue_(std::make_shared<detail::MainThreadQueue>()), random_(options_.seed) {
     if (g_current) Log::Warning("[Engine] a second engine replaces the current one");
     g_current = this;
-    detail::MainThreadQueue::Instance().SetMainThread();
+    g_live.push_back(this);
+    detail::MainThreadQueue::SetCurrent(mainQueue_);
     if (options_.realClock) {
         clock_ = std::make_unique<SystemClock>();
     } else {
@@ -49,10 +62,16 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
 }
 
 Engine::~Engine() {
+    // Hooks that run while this engine shuts down reach this engine, even when
+    // a newer one is current.
+    Engine* outer = g_current;
+    g_current = this;
+    auto outerQueue = detail::MainThreadQueue::Current();
+    detail::MainThreadQueue::SetCurrent(mainQueue_);
     // Pending timers and posts may hold task sources: dropping them cancels their
     // tasks, whose awaiters must resume while everything is still alive.
     timers_.clear();
-    detail::MainThreadQueue::Instance().Drain();
+    mainQueue_->Drain();
     routines_.StopAll();
     while (!scenes_.empty()) UnloadScene(scenes_.front().get());
     UnloadScene(dontDestroy_.get());
@@ -62,7 +81,16 @@ Engine::~Engine() {
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
     systems_ = std::make_shared<std::vector<System>>();
     CollectGarbage();
-    g_current = nullptr;
+    timers_.clear();
+    mainQueue_->Drain();
+    mainQueue_->Close();
+
+    std::erase(g_live, this);
+    g_current = outer != this ? outer : (g_live.empty() ? nullptr : g_live.back());
+    if (outer != this)
+        detail::MainThreadQueue::SetCurrent(outerQueue);
+    else
+        detail::MainThreadQueue::SetCurrent(g_current ? g_current->mainQueue_ : nullptr);
 }
 
 Engine& Engine::Current() {
@@ -75,6 +103,12 @@ Engine& Engine::Current() {
 
 Engine* Engine::TryCurrent() { return g_current; }
 
+Engine& Engine::Of(Object* o) {
+    if (auto* go = dynamic_cast<GameObject*>(o)) return *go->engine_;
+    if (auto* c = dynamic_cast<Component*>(o); c && c->engine_) return *c->engine_;
+    return Current();
+}
+
 void Engine::SetPrefs(std::unique_ptr<PrefsStore> prefs) {
     if (prefs) prefs_ = std::move(prefs);
 }
@@ -82,10 +116,14 @@ void Engine::SetPrefs(std::unique_ptr<PrefsStore> prefs) {
 // ---- the frame ----
 
 void Engine::Step(double virtualDt) {
+    if (inFrame_) {
+        Log::Error("[Engine] Step called from inside a frame; ignored");
+        return;
+    }
     if (virtualClock_) virtualClock_->Advance(virtualDt);
-    inFrame_ = true;
+    FrameMark mark(inFrame_);
     AdvanceTime();
-    detail::MainThreadQueue::Instance().Drain();
+    mainQueue_->Drain();
     RunTimers();
     RunSystems(SystemStage::PreUpdate);
     AdvanceLoads();
@@ -106,16 +144,7 @@ void Engine::Step(double virtualDt) {
     RunSystems(SystemStage::Render);
     routines_.Tick(RoutinePhase::EndOfFrame);
     ProcessDestroyQueue();
-    // Loads asked for at once during the frame happen here, between frames.
-    for (size_t i = 0; i < pendingLoads_.size();) {
-        if (pendingLoads_[i].framesLeft < 0) {
-            PendingLoad load = std::move(pendingLoads_[i]);
-            pendingLoads_.erase(pendingLoads_.begin() + static_cast<long>(i));
-            ActivateLoad(load);
-        } else {
-            ++i;
-        }
-    }
+    RunQueuedLoads();
     auto unloads = std::move(pendingUnloads_);
     pendingUnloads_.clear();
     for (auto& [name, op] : unloads) {
@@ -125,7 +154,6 @@ void Engine::Step(double virtualDt) {
         op->completed.Invoke();
     }
     ProcessDestroyQueue();
-    inFrame_ = false;
     CollectGarbage();
 }
 
@@ -173,8 +201,8 @@ void Engine::RunSystems(SystemStage stage) {
         if (s.stage != stage) continue;
         try {
             s.fn();
-        } catch (const std::exception& e) {
-            Log::Error("[Engine] system " + s.name + ": " + e.what());
+        } catch (...) {
+            Log::Error("[Engine] system " + s.name + ": " + DescribeCurrentException());
         }
     }
 }
@@ -182,9 +210,9 @@ void Engine::RunSystems(SystemStage stage) {
 void Engine::Invoke(Component* c, void (Component::*hook)(), const char* hookName) {
     try {
         (c->*hook)();
-    } catch (const std::exception& e) {
+    } catch (...) {
         Log::Error("[Engine] " + TypeName(typeid(*c)) + "." + hookName + " on \"" + c->gameObject().name() +
-                   "\": " + e.what());
+                   "\": " + DescribeCurrentException());
     }
 }
 
@@ -212,8 +240,9 @@ void Engine::SendApplicationPause(bool paused) {
         if (!c->enabledState_) return;
         try {
             c->OnApplicationPause(paused);
-        } catch (const std::exception& e) {
-            Log::Error("[Engine] " + TypeName(typeid(*c)) + ".OnApplicationPause: " + e.what());
+        } catch (...) {
+            Log::Error("[Engine] " + TypeName(typeid(*c)) + ".OnApplicationPause on \"" + c->gameObject().name() +
+                       "\": " + DescribeCurrentException());
         }
     });
     if (paused) prefs_->Save();
@@ -480,13 +509,25 @@ bool Engine::LoadScene(const std::string& name, LoadSceneMode mode) {
         Log::Error("[Scene] scene \"" + name + "\" is not registered");
         return false;
     }
-    if (inFrame_) {
-        pendingLoads_.push_back({name, mode, std::make_shared<AsyncOperation::State>(), -1});
-        return true;
-    }
-    PendingLoad load{name, mode, std::make_shared<AsyncOperation::State>(), -1};
-    ActivateLoad(load);
+    pendingLoads_.push_back({name, mode, std::make_shared<AsyncOperation::State>(), -1});
+    if (!inFrame_) RunQueuedLoads();
     return true;
+}
+
+void Engine::RunQueuedLoads() {
+    // Hooks of a load (OnDestroy of the old scene, Awake of the new, the
+    // loaded event) may ask for more: those join the queue and run after it.
+    if (loadingScenes_) return;
+    loadingScenes_ = true;
+    for (;;) {
+        auto it = std::find_if(pendingLoads_.begin(), pendingLoads_.end(),
+                               [](const PendingLoad& l) { return l.framesLeft < 0; });
+        if (it == pendingLoads_.end()) break;
+        PendingLoad load = std::move(*it);
+        pendingLoads_.erase(it);
+        ActivateLoad(load);
+    }
+    loadingScenes_ = false;
 }
 
 AsyncOperation Engine::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
@@ -515,7 +556,9 @@ void Engine::AdvanceLoads() {
         if (load.framesLeft > 0 || !load.op->allowSceneActivation || i != 0) break;
         PendingLoad ready = std::move(load);
         pendingLoads_.erase(pendingLoads_.begin() + static_cast<long>(i));
+        loadingScenes_ = true;
         ActivateLoad(ready);
+        loadingScenes_ = false;
     }
 }
 
@@ -545,8 +588,8 @@ Scene& Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
         BuildScope scope(*this);
         try {
             builders_[name](s);
-        } catch (const std::exception& e) {
-            Log::Error("[Scene] building \"" + name + "\" failed: " + e.what());
+        } catch (...) {
+            Log::Error("[Scene] building \"" + name + "\" failed: " + DescribeCurrentException());
         }
         buildTarget_ = prevTarget;
         s.loaded_ = true;
@@ -595,13 +638,16 @@ AsyncOperation Engine::UnloadSceneAsync(const std::string& name) {
 
 // ---- timers ----
 
-void Engine::PostAfter(double unscaledSeconds, std::function<void()> fn) {
-    timers_.push_back({time_.unscaledTime + unscaledSeconds, timerSeq_++, std::move(fn)});
+void Engine::PostAfter(double unscaledSeconds, Owner owner, std::function<void()> fn) {
+    Delegate<void()> d(std::move(owner), std::move(fn));
+    if (d.Alive()) timers_.push_back({time_.unscaledTime + unscaledSeconds, timerSeq_++, std::move(d)});
 }
 
 void Engine::RunTimers() {
     if (timers_.empty()) return;
     std::vector<Timer> due;
+    // Timers whose owner is gone go now, not when they fall due.
+    std::erase_if(timers_, [](const Timer& t) { return !t.fn.Alive(); });
     for (auto it = timers_.begin(); it != timers_.end();) {
         if (it->due <= time_.unscaledTime + 1e-9) {
             due.push_back(std::move(*it));
@@ -613,13 +659,7 @@ void Engine::RunTimers() {
     std::sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) {
         return a.due != b.due ? a.due < b.due : a.seq < b.seq;
     });
-    for (auto& t : due) {
-        try {
-            t.fn();
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[Engine] timer: ") + e.what());
-        }
-    }
+    for (auto& t : due) Guarded("[Engine] timer", [&] { t.fn.Run(); });
 }
 
 // ---- facades ----

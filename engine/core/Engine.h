@@ -1,8 +1,9 @@
 #pragma once
 // The runtime: owns the scenes, time, routines, the random source, the stored
-// preferences, and runs one frame at a time. Exactly one is current; game code
-// reaches it through the static facades (Time, SceneManager, Random::Shared,
-// Prefs) and tests make a fresh one per case.
+// preferences, the main-thread queue and the screen, and runs one frame at a
+// time. One is current (the newest live one, and an engine while it shuts
+// down); game code reaches it through the static facades (Time, SceneManager,
+// Random::Shared, Prefs, Screen) and tests make a fresh one per case.
 //
 // One frame, in order: time advances; main-thread posts and timers run;
 // pre-update systems (input); background scene loads advance; Start for
@@ -18,17 +19,22 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
 class PrefsStore;
 class Engine;
+namespace detail {
+class MainThreadQueue;
+}
 
 // A per-engine subsystem (tweens, input, event system, drawing, sound), made
 // on first use and destroyed with its engine after the scenes are unloaded.
@@ -69,6 +75,7 @@ public:
     void SetPrefs(std::unique_ptr<PrefsStore> prefs);
     RoutineScheduler& Routines() { return routines_; }
     VirtualClock* GetVirtualClock() { return virtualClock_; }
+    ScreenState& GetScreen() { return screen_; }
 
     // The engine's one T (constructed as T(Engine&) on first use).
     template <class T>
@@ -101,19 +108,9 @@ public:
     bool QuitRequested() const { return quitRequested_; }
     int targetFrameRate = 60;
 
-    // ---- used by the object model ----
     Scene& ActiveScene();
     Scene& DontDestroyScene() { return *dontDestroy_; }
     std::vector<Scene*> LoadedScenes() const;  // the keep-alive scene last
-    void Register(Component* c);
-    void Unregister(Component* c);
-    void QueueAwake(Component* c);
-    void QueueStart(Component* c);
-    void QueueDestroy(Object* o);
-    void DestroyNow(Object* o);
-    void MoveRootToScene(GameObject* root, Scene& to);
-    void Bury(std::unique_ptr<GameObject> go);
-    void Bury(std::unique_ptr<Component> c);
     bool InFrame() const { return inFrame_; }
     // While a scope lives, Awake/OnEnable of new components wait until it ends,
     // so builders can set values first (as templates do).
@@ -129,7 +126,10 @@ public:
     };
     bool Building() const { return buildDepth_ > 0; }
 
-    // Scene management (the SceneManager facade forwards here).
+    // Scene management (the SceneManager facade forwards here). Every load
+    // goes through one queue, run between frames (at once when asked outside
+    // a frame): loads asked for by hooks during a load wait their turn, so a
+    // single load always ends with one scene besides the keep-alive one.
     void RegisterScene(const std::string& name, SceneManager::Builder b);
     bool IsSceneRegistered(const std::string& name) const { return builders_.count(name) != 0; }
     bool LoadScene(const std::string& name, LoadSceneMode mode);
@@ -142,10 +142,26 @@ public:
     // Frames a background load takes before it reaches 0.9.
     int asyncLoadFrames = 3;
 
-    // Time and posts for the main-thread dispatcher.
-    void PostAfter(double unscaledSeconds, std::function<void()> fn);
+    // Runs `fn` after `unscaledSeconds` of unscaled time, unless its owner is gone.
+    void PostAfter(double unscaledSeconds, Owner owner, std::function<void()> fn);
 
 private:
+    // ---- the object model's internals ----
+    // The engine a scene object lives in (the current one for anything else).
+    static Engine& Of(Object* o);
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void QueueAwake(Component* c);
+    void QueueStart(Component* c);
+    void QueueDestroy(Object* o);
+    void DestroyNow(Object* o);
+    void MoveRootToScene(GameObject* root, Scene& to);
+    void Bury(std::unique_ptr<GameObject> go);
+    void Bury(std::unique_ptr<Component> c);
+    friend void Destroy(Object* object);
+    friend void DestroyImmediate(Object* object);
+    friend void DontDestroyOnLoad(GameObject* go);
+
     struct System {
         SystemStage stage;
         int order;
@@ -161,7 +177,7 @@ private:
     struct Timer {
         double due;
         uint64_t seq;
-        std::function<void()> fn;
+        Delegate<void()> fn;
     };
 
     void AdvanceTime();
@@ -170,6 +186,7 @@ private:
     void ForEachComponent(const std::function<void(Component*)>& fn);
     void AdvanceLoads();
     void ActivateLoad(PendingLoad& load);
+    void RunQueuedLoads();
     Scene& BuildScene(const std::string& name, LoadSceneMode mode);
     void UnloadScene(Scene* s);
     void ProcessDestroyQueue();
@@ -184,6 +201,8 @@ private:
     friend GameObject* detail::CreateGameObject(std::string, GameObject*, std::unique_ptr<Transform>);
 
     EngineOptions options_;
+    std::shared_ptr<detail::MainThreadQueue> mainQueue_;
+    ScreenState screen_;
     std::unique_ptr<Clock> clock_;
     VirtualClock* virtualClock_ = nullptr;
     double lastClock_ = 0;
@@ -221,6 +240,7 @@ private:
     bool inFrame_ = false;
     bool quitRequested_ = false;
     bool quitSent_ = false;
+    bool loadingScenes_ = false;
 };
 
 // The stored preferences of the current engine.

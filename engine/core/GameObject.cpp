@@ -29,6 +29,7 @@ GameObject* CreateGameObject(std::string name, GameObject* parent, std::unique_p
     std::unique_ptr<GameObject> go(new GameObject(std::move(name), e));
     GameObject* raw = go.get();
     transform->gameObject_ = raw;
+    transform->engine_ = &e;
     transform->awoken_ = true;
     raw->transform_ = transform.get();
     raw->components_.push_back(std::move(transform));
@@ -72,6 +73,20 @@ void GameObject::UpdateActiveInHierarchy() {
     engine_->RefreshActive(this);
 }
 
+std::vector<GameObject*> GameObject::children() const {
+    std::vector<GameObject*> out;
+    out.reserve(children_.size());
+    for (auto& c : children_) out.push_back(c.get());
+    return out;
+}
+
+std::vector<Component*> GameObject::components() const {
+    std::vector<Component*> out;
+    out.reserve(components_.size());
+    for (auto& c : components_) out.push_back(c.get());
+    return out;
+}
+
 GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= childCount()) return nullptr;
     return children_[static_cast<size_t>(index)].get();
@@ -79,6 +94,11 @@ GameObject* GameObject::GetChild(int index) const {
 
 void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     if (newParent == parent_ || destroying_) return;
+    if (newParent && !newParent->IsAlive()) {
+        // Its memory is freed at the end of the frame, with no hooks for what lies under it.
+        Log::Error("[GameObject] cannot parent \"" + name_ + "\" under a destroyed object");
+        return;
+    }
     for (GameObject* p = newParent; p; p = p->parent_) {
         if (p == this) {
             Log::Error("[GameObject] cannot parent \"" + name_ + "\" under its own descendant");
@@ -178,6 +198,7 @@ void GameObject::Walk(const std::function<void(GameObject&)>& fn, bool includeIn
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->engine_ = engine_;
     components_.push_back(std::move(c));
     engine_->Register(raw);
     if (destroying_) {
@@ -195,6 +216,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> fresh) {
     fresh->localRotation_ = transform_->localRotation_;
     fresh->localScale_ = transform_->localScale_;
     fresh->gameObject_ = this;
+    fresh->engine_ = engine_;
     fresh->awoken_ = true;
     Transform* raw = fresh.get();
     std::unique_ptr<Component> old = std::move(components_[0]);
@@ -214,11 +236,13 @@ GameObject* FindByPath(std::string_view path, bool includeInactive) {
         GameObject* cur = &root;
         for (size_t i = 1; i < parts.size() && cur; ++i) {
             GameObject* next = nullptr;
-            for (auto& c : cur->children())
+            for (int k = 0; k < cur->childCount(); ++k) {
+                GameObject* c = cur->GetChild(k);
                 if ((includeInactive || c->activeInHierarchy()) && !c->IsDestroyQueued() && c->name() == parts[i]) {
-                    next = c.get();
+                    next = c;
                     break;
                 }
+            }
             cur = next;
         }
         found = cur;
@@ -259,17 +283,17 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
 }
 
 void Destroy(Object* object) {
-    if (object) Engine::Current().QueueDestroy(object);
+    if (object) Engine::Of(object).QueueDestroy(object);
 }
 
 void DestroyImmediate(Object* object) {
-    if (object) Engine::Current().DestroyNow(object);
+    if (object) Engine::Of(object).DestroyNow(object);
 }
 
 void DontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     while (go->parent()) go = go->parent();
-    Engine& e = Engine::Current();
+    Engine& e = Engine::Of(go);
     Scene* from = go->scene();
     Scene& to = e.DontDestroyScene();
     if (from == &to) return;

@@ -46,7 +46,9 @@ public:
     TTransform& ReplaceTransform();
 
     GameObject* parent() const { return parent_; }
-    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    // A copy of the children as they are now: moving or destroying them while
+    // walking it is safe.
+    std::vector<GameObject*> children() const;
     int childCount() const { return static_cast<int>(children_.size()); }
     GameObject* GetChild(int index) const;
     void SetParent(GameObject* parent, bool worldPositionStays = true);
@@ -74,9 +76,11 @@ public:
     // Walks up from this object; `maxDepth` caps the levels above it (-1: all).
     template <class T>
     T* GetComponentInParent(bool includeInactive = false, int maxDepth = -1) const;
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // A copy of the components as they are now (the transform first).
+    std::vector<Component*> components() const;
 
-    // Visits this object and every descendant, parents first.
+    // Visits this object and every descendant, parents first; the tree may
+    // change on the way.
     void Walk(const std::function<void(GameObject&)>& fn, bool includeInactive = true);
 
     // Search of the loaded scenes. Find takes a name, or a path when it has a '/',

@@ -1,8 +1,13 @@
 #include "engine/core/Log.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <mutex>
+#include <typeinfo>
 
 namespace eng {
 namespace {
@@ -34,6 +39,23 @@ void Log::Write(LogLevel level, std::string_view message) {
     for (LogCapture* c : Captures()) c->records_.push_back({level, std::string(message)});
     if (level >= g_stderrLevel && level != LogLevel::None) {
         std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    }
+}
+
+std::string DescribeCurrentException() {
+    if (!std::current_exception()) return "no exception";
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        const std::type_info* t = abi::__cxa_current_exception_type();
+        if (!t) return "an unknown exception";
+        int status = 0;
+        char* d = abi::__cxa_demangle(t->name(), nullptr, nullptr, &status);
+        std::string out = std::string("an exception of type ") + (status == 0 && d ? d : t->name());
+        std::free(d);
+        return out;
     }
 }
 

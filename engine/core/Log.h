@@ -28,6 +28,10 @@ public:
     static LogLevel StderrLevel();
 };
 
+// Inside a catch block: what the exception in flight says, whatever its type
+// ("throw 1" included), for a log line.
+std::string DescribeCurrentException();
+
 // Collects every line written while it lives (nested captures all see them).
 class LogCapture {
 public:

@@ -2,75 +2,37 @@
 // Multicast callbacks: handlers run in the order they were added. A handler
 // added twice and removed once stays once (the last match is removed). During
 // an invocation, handlers removed by a handler are skipped and handlers added
-// by one first run on the next invocation. A handler bound to an engine Object
-// is skipped once that object is destroyed.
-#include <algorithm>
-#include <atomic>
-#include <cstdint>
-#include <cstring>
-#include <functional>
+// by one first run on the next invocation. A handler that throws is logged and
+// the others still run.
+//
+// Every handler has an owner (see Delegate.h). A connection is undone from
+// both sides: when the owner dies its handlers leave every multicast they
+// joined, and when a multicast dies its connections read as disconnected.
 #include <memory>
+#include <utility>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/core/Delegate.h"
 
 namespace eng {
 
-template <class Sig>
-class Delegate;
-
-template <class... A>
-class Delegate<void(A...)> {
+// One handler in one multicast, for undoing it later. Safe to keep and use
+// after either side is gone.
+class Connection {
 public:
-    Delegate() = default;
-    Delegate(std::nullptr_t) {}
-    // A free function or lambda; each such delegate has its own identity, so keep
-    // the delegate to remove it again.
-    template <class F>
-        requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_v<F&, A...>)
-    Delegate(F&& f) : fn_(std::forward<F>(f)), id_{NextId(), 0, {}} {}
-
-    // A member function of an object; equal to any other delegate of the same
-    // object and member, like a bound method.
-    template <class T, class R>
-    static Delegate Method(T* target, R (T::*m)(A...)) {
-        Delegate d;
-        if constexpr (std::is_base_of_v<Object, T>) {
-            Ref<T> ref(target);
-            d.fn_ = [ref, m](A... a) {
-                if (T* t = ref.Get()) (t->*m)(a...);
-            };
-        } else {
-            d.fn_ = [target, m](A... a) { (target->*m)(a...); };
-        }
-        d.id_.target = reinterpret_cast<uintptr_t>(target);
-        static_assert(sizeof(m) <= sizeof(d.id_.member));
-        std::memcpy(d.id_.member, &m, sizeof(m));
-        return d;
+    Connection() = default;
+    explicit Connection(std::weak_ptr<detail::Link> link) : link_(std::move(link)) {}
+    void Disconnect() {
+        if (auto l = link_.lock()) l->Unlink();
+        link_.reset();
     }
-
-    explicit operator bool() const { return static_cast<bool>(fn_); }
-    void operator()(A... a) const {
-        if (fn_) fn_(a...);
+    bool Connected() const {
+        auto l = link_.lock();
+        return l && l->Linked();
     }
-    bool operator==(const Delegate& o) const { return id_ == o.id_; }
 
 private:
-    struct Identity {
-        uint64_t serial = 0;
-        uintptr_t target = 0;
-        unsigned char member[2 * sizeof(void*)] = {};
-        bool operator==(const Identity& o) const {
-            return serial == o.serial && target == o.target && std::memcmp(member, o.member, sizeof(member)) == 0;
-        }
-    };
-    static uint64_t NextId() {
-        static std::atomic<uint64_t> next{1};
-        return next++;
-    }
-
-    std::function<void(A...)> fn_;
-    Identity id_;
+    std::weak_ptr<detail::Link> link_;
 };
 
 template <class... A>
@@ -78,17 +40,40 @@ class Multicast {
 public:
     using Handler = Delegate<void(A...)>;
 
-    // Returns the handler so that a lambda can be removed later.
-    Handler Add(Handler h) {
-        if (!h) return {};
-        entries_.push_back(std::make_shared<Entry>(Entry{std::move(h), true}));
-        return entries_.back()->handler;
+    Multicast() = default;
+    Multicast(const Multicast&) = delete;
+    Multicast& operator=(const Multicast&) = delete;
+    Multicast(Multicast&&) noexcept = default;
+    Multicast& operator=(Multicast&& o) noexcept {
+        if (this != &o) {
+            Clear();
+            core_ = std::move(o.core_);
+        }
+        return *this;
+    }
+    ~Multicast() { Clear(); }
+
+    // A handler whose owner is already gone is not added.
+    Connection Add(Handler h) {
+        if (!h.Alive()) return {};
+        if (!core_) core_ = std::make_shared<Core>();
+        auto e = std::make_shared<Entry>(std::move(h), core_);
+        core_->entries.push_back(e);
+        if (e->handler.owner().Bound()) e->handler.owner().Life()->AddLink(e);
+        return Connection(e);
+    }
+    template <class F>
+        requires std::is_invocable_v<F&, A...>
+    Connection Add(Owner owner, F&& fn) {
+        return Add(Handler(std::move(owner), std::forward<F>(fn)));
     }
     void Remove(const Handler& h) {
-        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-            if ((*it)->alive && (*it)->handler == h) {
+        if (!core_) return;
+        auto& list = core_->entries;
+        for (auto it = list.rbegin(); it != list.rend(); ++it) {
+            if ((*it)->handler == h) {
                 (*it)->alive = false;
-                entries_.erase(std::next(it).base());
+                list.erase(std::next(it).base());
                 return;
             }
         }
@@ -96,27 +81,48 @@ public:
     Multicast& operator+=(Handler h) { Add(std::move(h)); return *this; }
     Multicast& operator-=(const Handler& h) { Remove(h); return *this; }
     void Clear() {
-        for (auto& e : entries_) e->alive = false;
-        entries_.clear();
+        if (!core_) return;
+        auto list = std::move(core_->entries);
+        core_->entries.clear();
+        for (auto& e : list) e->alive = false;
     }
-    bool Empty() const { return entries_.empty(); }
-    size_t Count() const { return entries_.size(); }
-    explicit operator bool() const { return !entries_.empty(); }
+    bool Empty() const { return Count() == 0; }
+    size_t Count() const { return core_ ? core_->entries.size() : 0; }
+    explicit operator bool() const { return !Empty(); }
 
+    // Safe even when a handler destroys this multicast's holder.
     void Invoke(A... a) const {
-        if (entries_.empty()) return;
-        auto snapshot = entries_;
-        for (auto& e : snapshot)
-            if (e->alive) e->handler(a...);
+        if (Empty()) return;
+        auto snapshot = core_->entries;
+        for (auto& e : snapshot) {
+            if (!e->alive) continue;
+            try {
+                e->handler.Run(a...);
+            } catch (...) {
+                Log::Error("[Multicast] a handler threw: " + DescribeCurrentException());
+            }
+        }
     }
     void operator()(A... a) const { Invoke(a...); }
 
 private:
-    struct Entry {
+    struct Core;
+    struct Entry final : detail::Link {
+        Entry(Handler h, const std::shared_ptr<Core>& c) : handler(std::move(h)), home(c) {}
         Handler handler;
-        bool alive;
+        bool alive = true;
+        std::weak_ptr<Core> home;
+        bool Linked() const override { return alive && !home.expired(); }
+        void Unlink() override {
+            if (!alive) return;
+            alive = false;
+            if (auto c = home.lock()) std::erase_if(c->entries, [this](const auto& p) { return p.get() == this; });
+        }
     };
-    std::vector<std::shared_ptr<Entry>> entries_;
+    struct Core {
+        std::vector<std::shared_ptr<Entry>> entries;
+    };
+    std::shared_ptr<Core> core_;
 };
 
 } // namespace eng

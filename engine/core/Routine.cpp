@@ -90,11 +90,9 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s) {
     if (p.error) {
         try {
             std::rethrow_exception(p.error);
-        } catch (const std::exception& e) {
-            std::string where = s->hasOwner && s->owner ? " on \"" + s->owner->gameObject().name() + "\"" : "";
-            Log::Error("[Routine] a routine" + where + " threw: " + e.what());
         } catch (...) {
-            Log::Error("[Routine] a routine threw");
+            std::string where = s->hasOwner && s->owner ? " on \"" + s->owner->gameObject().name() + "\"" : "";
+            Log::Error("[Routine] a routine" + where + " threw: " + DescribeCurrentException());
         }
         Finish(*s);
         return;
@@ -153,8 +151,8 @@ void RoutineScheduler::Tick(RoutinePhase phase) {
         if (wait.ready) {
             try {
                 ready = wait.ready();
-            } catch (const std::exception& e) {
-                Log::Error(std::string("[Routine] a wait condition threw: ") + e.what());
+            } catch (...) {
+                Log::Error(std::string("[Routine] a wait condition threw: ") + DescribeCurrentException());
                 Stop(s);
                 continue;
             }

@@ -12,11 +12,12 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return out;
 }
 
-void AsyncOperation::OnCompleted(std::function<void()> fn) const {
+void AsyncOperation::OnCompleted(Owner owner, std::function<void()> fn) const {
+    Delegate<void()> d(std::move(owner), std::move(fn));
     if (IsDone())
-        fn();
+        Guarded("[Scene] a load completion threw", [&] { d.Run(); });
     else
-        s_->completed.Add(std::move(fn));
+        s_->completed.Add(std::move(d));
 }
 
 void SceneManager::RegisterScene(const std::string& name, Builder builder) {

@@ -55,8 +55,8 @@ public:
     void SetAllowSceneActivation(bool allow) const {
         if (s_) s_->allowSceneActivation = allow;
     }
-    // Runs `fn` when done (at once when already done).
-    void OnCompleted(std::function<void()> fn) const;
+    // Runs `fn` when done (at once when already done), unless its owner is gone.
+    void OnCompleted(Owner owner, std::function<void()> fn) const;
 
 private:
     std::shared_ptr<State> s_;

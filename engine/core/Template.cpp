@@ -9,8 +9,8 @@ GameObject* Instantiate(const Prefab& prefab, GameObject* parent, std::string_vi
     if (prefab.build) {
         try {
             prefab.build(*root);
-        } catch (const std::exception& ex) {
-            Log::Error("[Template] building \"" + prefab.name + "\" failed: " + ex.what());
+        } catch (...) {
+            Log::Error("[Template] building \"" + prefab.name + "\" failed: " + DescribeCurrentException());
         }
     }
     return root;

@@ -139,8 +139,7 @@ private:
             clipped = true;
         }
         std::vector<Ref<GameObject>> kids;
-        kids.reserve(go.children().size());
-        for (auto& k : go.children()) kids.emplace_back(k.get());
+        for (GameObject* k : go.children()) kids.emplace_back(k);
         for (auto& k : kids)
             if (GameObject* c = k.Get()) Node(*c, batch, false);
         if (clipped) r_.PopClip();

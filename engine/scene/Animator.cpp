@@ -190,15 +190,15 @@ bool Animator::RaiseEvents(float from, float to, bool inclusiveFrom) {
         std::string name = e.name;  // the state may be left by a handler
         std::vector<Ref<Component>> handlers;
         for (auto& c : gameObject().components())
-            if (dynamic_cast<AnimationEventHandler*>(c.get()) && c->isActiveAndEnabled()) handlers.emplace_back(c.get());
+            if (dynamic_cast<AnimationEventHandler*>(c) && c->isActiveAndEnabled()) handlers.emplace_back(c);
         for (auto& h : handlers) {
             Component* c = h.Get();
             if (!c) continue;
             // One failing handler must not silence the others or stop the animator.
             try {
                 dynamic_cast<AnimationEventHandler*>(c)->OnAnimationEvent(name);
-            } catch (const std::exception& ex) {
-                Log::Error("[Animator] event \"" + name + "\" handler on " + c->gameObject().name() + ": " + ex.what());
+            } catch (...) {
+                Log::Error("[Animator] event \"" + name + "\" handler on " + c->gameObject().name() + ": " + DescribeCurrentException());
             }
         }
         if (!self) return false;

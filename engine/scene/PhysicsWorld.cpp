@@ -66,7 +66,7 @@ void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, void (TriggerHand
     // Handlers of a switched-off component stay quiet.
     std::vector<Ref<Component>> handlers;
     for (auto& comp : self.gameObject().components())
-        if (dynamic_cast<TriggerHandler2D*>(comp.get()) && comp->isActiveAndEnabled()) handlers.emplace_back(comp.get());
+        if (dynamic_cast<TriggerHandler2D*>(comp) && comp->isActiveAndEnabled()) handlers.emplace_back(comp);
     Ref<Collider2D> otherRef(&other);
     for (auto& h : handlers) {
         Component* c = h.Get();
@@ -74,8 +74,8 @@ void PhysicsWorld::Notify(Collider2D& self, Collider2D& other, void (TriggerHand
         // One failing handler must not silence the others.
         try {
             (dynamic_cast<TriggerHandler2D*>(c)->*fn)(other);
-        } catch (const std::exception& e) {
-            Log::Error("[PhysicsWorld] trigger handler on " + c->gameObject().name() + ": " + e.what());
+        } catch (...) {
+            Log::Error("[PhysicsWorld] trigger handler on " + c->gameObject().name() + ": " + DescribeCurrentException());
         }
     }
 }

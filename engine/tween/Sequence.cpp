@@ -19,10 +19,14 @@ double CheckedTime(float seconds, const char* what) {
 }
 } // namespace
 
-Sequence Sequence::Create() {
+Sequence Sequence::Create(Owner owner) {
     TweenManager* m = TweenManager::Current();
     if (!m) return {};
     auto node = std::make_shared<detail::SequenceNode>();
+    if (owner.Bound()) {
+        if (!owner.Alive()) return {};
+        node->link = owner.Life();
+    }
     m->Add(node);
     return Sequence(node);
 }
@@ -62,18 +66,20 @@ Sequence& Sequence::Prepend(const Tween& tween) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> fn) {
-    if (auto* s = Building("AppendCallback")) s->AddCallback(s->duration, std::move(fn), false);
+Sequence& Sequence::AppendCallback(Owner owner, std::function<void()> fn) {
+    if (auto* s = Building("AppendCallback"))
+        s->AddCallback(s->duration, Delegate<void()>(std::move(owner), std::move(fn)), false);
     return *this;
 }
 
-Sequence& Sequence::InsertCallback(float atSeconds, std::function<void()> fn) {
-    if (auto* s = Building("InsertCallback")) s->AddCallback(CheckedTime(atSeconds, "InsertCallback"), std::move(fn), false);
+Sequence& Sequence::InsertCallback(float atSeconds, Owner owner, std::function<void()> fn) {
+    if (auto* s = Building("InsertCallback"))
+        s->AddCallback(CheckedTime(atSeconds, "InsertCallback"), Delegate<void()>(std::move(owner), std::move(fn)), false);
     return *this;
 }
 
-Sequence& Sequence::PrependCallback(std::function<void()> fn) {
-    if (auto* s = Building("PrependCallback")) s->AddCallback(0, std::move(fn), true);
+Sequence& Sequence::PrependCallback(Owner owner, std::function<void()> fn) {
+    if (auto* s = Building("PrependCallback")) s->AddCallback(0, Delegate<void()>(std::move(owner), std::move(fn)), true);
     return *this;
 }
 

@@ -18,16 +18,18 @@ namespace eng {
 class Sequence : public Tween {
 public:
     Sequence() = default;
-    // A new, empty sequence of the current engine (a null handle without one).
-    static Sequence Create();
+    // A new, empty sequence of the current engine (a null handle without one),
+    // linked to `owner`: it ends, silently, when the owner is destroyed.
+    static Sequence Create(Owner owner);
 
     Sequence& Append(const Tween& tween);
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float atSeconds, const Tween& tween);
     Sequence& Prepend(const Tween& tween);
-    Sequence& AppendCallback(std::function<void()> fn);
-    Sequence& InsertCallback(float atSeconds, std::function<void()> fn);
-    Sequence& PrependCallback(std::function<void()> fn);
+    // Callbacks belong to `owner` and are skipped once it is destroyed.
+    Sequence& AppendCallback(Owner owner, std::function<void()> fn);
+    Sequence& InsertCallback(float atSeconds, Owner owner, std::function<void()> fn);
+    Sequence& PrependCallback(Owner owner, std::function<void()> fn);
     Sequence& AppendInterval(float seconds);
     Sequence& PrependInterval(float seconds);
 
@@ -36,9 +38,12 @@ public:
     Sequence& SetLoops(int loops, LoopType type = LoopType::Restart) { Tween::SetLoops(loops, type); return *this; }
     Sequence& SetUnscaledTime(bool unscaled = true) { Tween::SetUnscaledTime(unscaled); return *this; }
     Sequence& SetLink(const Object* target) { Tween::SetLink(target); return *this; }
-    Sequence& OnStart(std::function<void()> fn) { Tween::OnStart(std::move(fn)); return *this; }
-    Sequence& OnUpdate(std::function<void()> fn) { Tween::OnUpdate(std::move(fn)); return *this; }
-    Sequence& OnComplete(std::function<void()> fn) { Tween::OnComplete(std::move(fn)); return *this; }
+    Sequence& OnStart(Owner owner, std::function<void()> fn) { Tween::OnStart(std::move(owner), std::move(fn)); return *this; }
+    Sequence& OnUpdate(Owner owner, std::function<void()> fn) { Tween::OnUpdate(std::move(owner), std::move(fn)); return *this; }
+    Sequence& OnComplete(Owner owner, std::function<void()> fn) {
+        Tween::OnComplete(std::move(owner), std::move(fn));
+        return *this;
+    }
 
 private:
     explicit Sequence(std::shared_ptr<detail::TweenNode> node) : Tween(std::move(node)) {}

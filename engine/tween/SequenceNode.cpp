@@ -57,7 +57,7 @@ bool SequenceNode::AddTween(double at, const std::shared_ptr<TweenNode>& child, 
     return true;
 }
 
-void SequenceNode::AddCallback(double at, std::function<void()> fn, bool prepend) {
+void SequenceNode::AddCallback(double at, Delegate<void()> fn, bool prepend) {
     if (!fn) return;
     Item item{at, nullptr, std::move(fn), false};
     if (prepend) {

@@ -17,7 +17,7 @@ public:
     // Places a child at `at` seconds (its own delay is added). Returns false,
     // with a log line, when the child cannot join.
     bool AddTween(double at, const std::shared_ptr<TweenNode>& child, bool prepend);
-    void AddCallback(double at, std::function<void()> fn, bool prepend);
+    void AddCallback(double at, Delegate<void()> fn, bool prepend);
     // Moves every step placed so far later by `seconds`.
     void Shift(double seconds);
     // Time of the last tween placed (Join places the next one there).
@@ -34,7 +34,7 @@ private:
     struct Item {
         double at = 0;
         std::shared_ptr<TweenNode> node;  // or a callback
-        std::function<void()> callback;
+        Delegate<void()> callback;
         bool passed = false;  // callback already ran in this cycle
     };
 

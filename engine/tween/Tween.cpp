@@ -193,18 +193,18 @@ Tween& Tween::From(Vec3 value) { return SetFrom(value); }
 Tween& Tween::From(Color value) { return SetFrom(value); }
 Tween& Tween::From(int value) { return SetFrom(value); }
 
-Tween& Tween::OnStart(std::function<void()> fn) {
-    if (auto* n = Live()) n->onStart = std::move(fn);
+Tween& Tween::OnStart(Owner owner, std::function<void()> fn) {
+    if (auto* n = Live()) n->onStart = Delegate<void()>(std::move(owner), std::move(fn));
     return *this;
 }
 
-Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (auto* n = Live()) n->onUpdate = std::move(fn);
+Tween& Tween::OnUpdate(Owner owner, std::function<void()> fn) {
+    if (auto* n = Live()) n->onUpdate = Delegate<void()>(std::move(owner), std::move(fn));
     return *this;
 }
 
-Tween& Tween::OnComplete(std::function<void()> fn) {
-    if (auto* n = Live()) n->onComplete = std::move(fn);
+Tween& Tween::OnComplete(Owner owner, std::function<void()> fn) {
+    if (auto* n = Live()) n->onComplete = Delegate<void()>(std::move(owner), std::move(fn));
     return *this;
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
@@ -61,9 +62,11 @@ public:
     Tween& From(Vec3 value);
     Tween& From(Color value);
     Tween& From(int value);
-    Tween& OnStart(std::function<void()> fn);
-    Tween& OnUpdate(std::function<void()> fn);
-    Tween& OnComplete(std::function<void()> fn);
+    // Callbacks belong to `owner` (see Delegate.h): once it is destroyed they
+    // are dropped, while the tween itself lives on as long as its link.
+    Tween& OnStart(Owner owner, std::function<void()> fn);
+    Tween& OnUpdate(Owner owner, std::function<void()> fn);
+    Tween& OnComplete(Owner owner, std::function<void()> fn);
 
     // Without completion the values stay where they are and no callback runs.
     // With completion every step jumps to its end at once: callbacks inside a

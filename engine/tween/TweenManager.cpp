@@ -72,8 +72,8 @@ void TweenManager::Update() {
         if (node->killed || node->parent || node->paused) continue;
         try {
             node->Advance(node->unscaled ? time.unscaledDeltaTime : time.deltaTime);
-        } catch (const std::exception& e) {
-            Log::Error(std::string("[TweenManager] a tween failed and was killed: ") + e.what());
+        } catch (...) {
+            Log::Error(std::string("[TweenManager] a tween failed and was killed: ") + DescribeCurrentException());
             node->rendering = false;
             node->killed = true;
         }

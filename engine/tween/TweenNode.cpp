@@ -11,13 +11,13 @@ void TweenWarning(const std::string& what) { Log::Warning("[Tween] " + what); }
 
 bool TweenPass::Aborted() const { return root->killed || root->completeRequested || root->LinkDead(); }
 
-void TweenNode::Call(const std::function<void()>& fn, TweenPass& pass) {
-    if (!fn || !pass.callbacks || LinkDead() || inert) return;
+void TweenNode::Call(const Delegate<void()>& fn, TweenPass& pass) {
+    if (!fn.Alive() || !pass.callbacks || LinkDead() || inert) return;
     auto copy = fn;  // the callback may replace itself
     try {
-        copy();
-    } catch (const std::exception& e) {
-        Log::Error(std::string("[Tween] a callback threw: ") + e.what());
+        copy.Run();
+    } catch (...) {
+        Log::Error(std::string("[Tween] a callback threw: ") + DescribeCurrentException());
     }
 }
 

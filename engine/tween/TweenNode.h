@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Ease.h"
 
@@ -43,7 +44,7 @@ public:
     bool speedResolved = false;
     // The node ends, silently, once this object is destroyed.
     std::shared_ptr<LifeBlock> link;
-    std::function<void()> onStart, onUpdate, onComplete;
+    Delegate<void()> onStart, onUpdate, onComplete;
 
     // ---- state ----
     SequenceNode* parent = nullptr;
@@ -85,7 +86,7 @@ public:
 
 protected:
     // Runs a user callback unless the pass is silent or the node's target is gone.
-    void Call(const std::function<void()>& fn, TweenPass& pass);
+    void Call(const Delegate<void()>& fn, TweenPass& pass);
     // Cycle index of a position, and the time inside that cycle as it plays
     // (mirrored on the backward cycles of a Yoyo loop).
     long CycleIndex(double p) const;

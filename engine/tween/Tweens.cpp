@@ -24,19 +24,28 @@ Tween Start(std::shared_ptr<eng::detail::TweenNode> node, const Object* link) {
     return Tween(node);
 }
 
+Tween StartOwned(std::shared_ptr<eng::detail::TweenNode> node, const Owner& owner) {
+    if (!owner.Alive()) return {};
+    TweenManager* m = TweenManager::Current();
+    if (!m) return {};
+    if (owner.Bound()) node->link = owner.Life();
+    m->Add(node);
+    return Tween(node);
+}
+
 } // namespace detail
 
-Tween Count(int from, int to, float duration, std::function<void(int)> onStep) {
+Tween Count(Owner owner, int from, int to, float duration, std::function<void(int)> onStep) {
     if (!onStep) {
         TweenWarning("Count needs a step callback; ignored");
         return {};
     }
-    return To<int>([from] { return from; }, std::move(onStep), to, duration);
+    return To<int>(std::move(owner), [from] { return from; }, std::move(onStep), to, duration);
 }
 
-Sequence DelayedCall(float seconds, std::function<void()> fn) {
-    Sequence s = Sequence::Create();
-    s.AppendInterval(detail::Seconds(seconds)).AppendCallback(std::move(fn));
+Sequence DelayedCall(Owner owner, float seconds, std::function<void()> fn) {
+    Sequence s = Sequence::Create(owner);
+    s.AppendInterval(detail::Seconds(seconds)).AppendCallback(std::move(owner), std::move(fn));
     return s;
 }
 

@@ -25,15 +25,16 @@ concept Tweenable = std::is_same_v<T, float> || std::is_same_v<T, Vec2> || std::
 
 // The generic tween: moves what `getter` reads to `endValue` through `setter`.
 // For whole numbers (int) the setter runs once per number reached, a step
-// callback for counters. Link it with SetLink when the setter touches an object.
+// callback for counters. Linked to `owner`, the object the getter and setter
+// touch: it ends, silently, when the owner is destroyed.
 template <Tweenable T>
-Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter, T endValue,
-         float duration);
+Tween To(Owner owner, std::type_identity_t<std::function<T()>> getter,
+         std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration);
 
 // Counts from `from` to `to`, calling `onStep` with each whole number reached.
-Tween Count(int from, int to, float duration, std::function<void(int)> onStep);
+Tween Count(Owner owner, int from, int to, float duration, std::function<void(int)> onStep);
 // Runs `fn` after `seconds`; with SetLoops(-1) it repeats every `seconds`.
-Sequence DelayedCall(float seconds, std::function<void()> fn);
+Sequence DelayedCall(Owner owner, float seconds, std::function<void()> fn);
 
 // ---- transforms ----
 Tween Move(Transform* t, Vec3 to, float duration);
@@ -70,6 +71,8 @@ namespace detail {
 float Seconds(float duration);
 // Registers a made node with the current manager; null handle without one.
 Tween Start(std::shared_ptr<eng::detail::TweenNode> node, const Object* link);
+// The same, linked to a callback owner (not linked when unbound); null when the owner is gone.
+Tween StartOwned(std::shared_ptr<eng::detail::TweenNode> node, const Owner& owner);
 // A tween of a value of `target`, read and written through member access.
 template <Tweenable T, class Target, class Get, class Set>
 Tween Of(Target* target, Get get, Set set, T endValue, float duration, const char* name) {
@@ -90,8 +93,8 @@ Tween Of(Target* target, Get get, Set set, T endValue, float duration, const cha
 } // namespace detail
 
 template <Tweenable T>
-Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<std::function<void(T)>> setter, T endValue,
-         float duration) {
+Tween To(Owner owner, std::type_identity_t<std::function<T()>> getter,
+         std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
     if (!getter || !setter) {
         eng::detail::TweenWarning("To needs a getter and a setter; ignored");
         return {};
@@ -101,7 +104,7 @@ Tween To(std::type_identity_t<std::function<T()>> getter, std::type_identity_t<s
     node->setter = std::move(setter);
     node->endValue = endValue;
     node->duration = detail::Seconds(duration);
-    return detail::Start(node, nullptr);
+    return detail::StartOwned(node, owner);
 }
 
 } // namespace tween

@@ -61,7 +61,7 @@ namespace ExecuteEvents {
 template <class H>
 bool CanHandle(const GameObject& go) {
     for (auto& c : go.components())
-        if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (dynamic_cast<H*>(c) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -80,7 +80,7 @@ bool Execute(GameObject* go, Fn fn) {
     if (!go) return false;
     std::vector<Ref<Component>> targets;
     for (auto& c : go->components())
-        if (dynamic_cast<H*>(c.get())) targets.emplace_back(c.get());
+        if (dynamic_cast<H*>(c)) targets.emplace_back(c);
     bool any = false;
     for (auto& t : targets) {
         Component* c = t.Get();
@@ -88,8 +88,8 @@ bool Execute(GameObject* go, Fn fn) {
         any = true;
         try {
             fn(*dynamic_cast<H*>(c));
-        } catch (const std::exception& ex) {
-            Log::Error(std::string("[EventSystem] handler on ") + go->name() + " failed: " + ex.what());
+        } catch (...) {
+            Log::Error(std::string("[EventSystem] handler on ") + go->name() + " failed: " + DescribeCurrentException());
         }
     }
     return any;

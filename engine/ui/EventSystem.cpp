@@ -57,8 +57,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
     for (BaseRaycaster* r : Raycasters()) {
         try {
             r->Raycast(screen, results);
-        } catch (const std::exception& ex) {
-            Log::Error(std::string("[EventSystem] raycaster on ") + r->name() + " failed: " + ex.what());
+        } catch (...) {
+            Log::Error(std::string("[EventSystem] raycaster on ") + r->name() + " failed: " + DescribeCurrentException());
         }
     }
     for (size_t i = 0; i < results.size(); ++i) results[i].index = static_cast<int>(i);

@@ -36,7 +36,7 @@ void Collect(GameObject& go, GraphicRaycaster& self, Vec2 screen, int& depth, st
         out.push_back(r);
     }
     std::vector<Ref<GameObject>> kids;
-    for (auto& k : go.children()) kids.emplace_back(k.get());
+    for (GameObject* k : go.children()) kids.emplace_back(k);
     for (auto& k : kids)
         if (GameObject* g = k.Get()) Collect(*g, self, screen, depth, out);
 }

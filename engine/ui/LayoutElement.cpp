@@ -17,7 +17,7 @@ float LayoutProperty(const RectTransform& rt, Getter get, float fallback) {
     float value = fallback;
     int best = INT_MIN;
     for (auto& c : rt.gameObject().components()) {
-        auto* el = dynamic_cast<ILayoutElement*>(c.get());
+        auto* el = dynamic_cast<ILayoutElement*>(c);
         if (!el || !c->isActiveAndEnabled()) continue;
         int priority = el->layoutPriority();
         if (priority < best) continue;

@@ -12,7 +12,7 @@ namespace {
 template <class T>
 bool HasActive(const GameObject& go) {
     for (auto& c : go.components())
-        if (dynamic_cast<T*>(c.get()) && c->isActiveAndEnabled()) return true;
+        if (dynamic_cast<T*>(c) && c->isActiveAndEnabled()) return true;
     return false;
 }
 
@@ -25,7 +25,7 @@ void CalculateInputs(RectTransform& rt, Axis axis) {
     for (auto& k : kids)
         if (k) CalculateInputs(*k, axis);
     for (auto& c : go.components()) {
-        auto* el = dynamic_cast<ILayoutElement*>(c.get());
+        auto* el = dynamic_cast<ILayoutElement*>(c);
         if (!el || !c->isActiveAndEnabled()) continue;
         if (axis == Axis::Horizontal)
             el->CalculateLayoutInputHorizontal();
@@ -39,7 +39,7 @@ void SetLayouts(RectTransform& rt, Axis axis) {
     if (!go.activeInHierarchy()) return;
     auto run = [&](bool selfControllers) {
         for (auto& c : go.components()) {
-            auto* ctl = dynamic_cast<ILayoutController*>(c.get());
+            auto* ctl = dynamic_cast<ILayoutController*>(c);
             if (!ctl || !c->isActiveAndEnabled()) continue;
             if ((dynamic_cast<ILayoutSelfController*>(ctl) != nullptr) != selfControllers) continue;
             if (axis == Axis::Horizontal)

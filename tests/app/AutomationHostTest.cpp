@@ -28,7 +28,7 @@ protected:
         canvas = uitest::MakeCanvas("Canvas");
         GameObject* play = uitest::MakeRect("Play", canvas, {100, 100, 200, 80});
         play->AddComponent<Image>();
-        play->AddComponent<Button>()->onClick += [this] { ++clicks; };
+        play->AddComponent<Button>()->onClick.Add(Unbound, [this] { ++clicks; });
         GameObject* label = uitest::MakeRect("Label", play, {0, 0, 200, 80});
         label->AddComponent<Text>()->SetText("开始 游戏");
         label->GetComponent<Text>()->SetRaycastTarget(false);

@@ -34,7 +34,7 @@ TEST_F(IdleServicesTest, RemoteConfigAnswersTheCallersDefaults) {
     auto* config = Make<DefaultRemoteConfigManager>();
     BaseRemoteConfigManager* base = config;
     int updates = 0;
-    base->ConfigsUpdatedCallback.Add([&] { ++updates; });
+    base->ConfigsUpdatedCallback.Add(eng::Unbound, [&] { ++updates; });
     EXPECT_FALSE(base->IsInitialized());
     base->Initialize();
     base->Initialize();
@@ -80,7 +80,7 @@ TEST_F(IdleServicesTest, NotificationManagerRecordsOnlyItsFirstInitialisation) {
     eng::WallClock::Override([&] { return now; });
     auto* manager = Make<LocalNotifManager>();
     int raised = 0;
-    manager->InitializedCallback.Add([&] { ++raised; });
+    manager->InitializedCallback.Add(eng::Unbound, [&] { ++raised; });
     EXPECT_EQ(manager->InitializeDatetime(), DateTime::MinValue());
     manager->Initialize();
     DateTime first = manager->InitializeDatetime();

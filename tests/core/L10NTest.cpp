@@ -46,7 +46,7 @@ protected:
     QORL10NManager* MakeManager(std::vector<SL> supported) {
         auto* m = eng::GameObject::Create("GameManager")->AddComponent<QORL10NManager>();
         m->ApplyValues({std::move(supported)});
-        m->ActiveLanguageChangedCallback.Add([this](SL l) { changes.push_back(l); });
+        m->ActiveLanguageChangedCallback.Add(eng::Unbound, [this](SL l) { changes.push_back(l); });
         return m;
     }
 

@@ -219,7 +219,7 @@ TEST_F(RoutineTest, DroppedSourceCancelsAndDelayCompletes) {
 
 TEST_F(RoutineTest, MainThreadPostRunsNextFrame) {
     int ran = 0;
-    std::thread([&] { MainThread::Post([&] { ++ran; }); }).join();
+    std::thread([&] { MainThread::Post(Unbound, [&] { ++ran; }); }).join();
     EXPECT_EQ(ran, 0);
     Frames(1);
     EXPECT_EQ(ran, 1);

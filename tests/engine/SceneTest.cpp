@@ -63,7 +63,7 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNinetyPercentUntilActivationAllowed) {
     AsyncOperation op = SceneManager::LoadSceneAsync("GameplayScene");
     op.SetAllowSceneActivation(false);
     bool completed = false;
-    op.OnCompleted([&] { completed = true; });
+    op.OnCompleted(Unbound, [&] { completed = true; });
     std::vector<float> progress;
     for (int i = 0; i < 5; ++i) {
         Frames(1);
@@ -111,7 +111,7 @@ TEST_F(SceneTest, UnknownSceneIsLoggedNotCrashed) {
 
 TEST_F(SceneTest, SceneLoadedEventSeesAwakeObjects) {
     std::vector<std::string> seen;
-    SceneManager::sceneLoaded().Add([&](Scene* s, LoadSceneMode) {
+    SceneManager::sceneLoaded().Add(Unbound, [&](Scene* s, LoadSceneMode) {
         seen.push_back(s->name() + ":" + std::to_string(s->GetRootGameObjects().size()));
     });
     SceneManager::LoadScene("MainMenu");

@@ -200,15 +200,16 @@ void BuildDemoScene(Scene&) {
     BuildPopup(canvas);
 
     Ref<GameObject> popup(canvas->FindChild("Popup"));
-    playButton->onClick += [popup] {
+    playButton->onClick.Add(playButton, [popup] {
         if (!popup) return;
         popup->SetActive(true);
         popup->transform().SetLocalScale({0, 0, 0});
         tween::Scale(&popup->transform(), 1.f, 0.3f).SetEase(Ease::OutBack);
-    };
-    canvas->FindChild("Popup/CloseButton")->GetComponent<Button>()->onClick += [popup] {
+    });
+    auto* close = canvas->FindChild("Popup/CloseButton")->GetComponent<Button>();
+    close->onClick.Add(close, [popup] {
         if (popup) popup->SetActive(false);
-    };
+    });
 }
 
 void RegisterDemoScene() { SceneManager::RegisterScene(kDemoScene, BuildDemoScene); }

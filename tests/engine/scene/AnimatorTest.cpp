@@ -51,7 +51,7 @@ protected:
 TEST_F(AnimatorTest, ClosingPartRaisesItsEventAtItsEnd) {
     Animator* a = Make(Loading());
     std::vector<std::string> relayed;
-    a->eventRaised += [&](const std::string& n) { relayed.push_back(n); };
+    a->eventRaised.Add(Unbound, [&](const std::string& n) { relayed.push_back(n); });
     Seconds(2.2);
     EXPECT_TRUE(a->IsInState("Loop"));
     EXPECT_TRUE(events->heard.empty());
@@ -159,9 +159,9 @@ TEST_F(AnimatorTest, AHandlerThatChangesStateStopsTheOldStatesEvents) {
     AnimatorController c;
     c.states = {{"A", 1.f, false, {{0.1f, "first"}, {0.2f, "second"}}, "", {}}, {"B", 1.f, false, {}, "", {}}};
     Animator* a = Make(c);
-    a->eventRaised += [a](const std::string& n) {
+    a->eventRaised.Add(Unbound, [a](const std::string& n) {
         if (n == "first") a->Play("B");
-    };
+    });
     a->SetEnabled(false);
     a->Advance(1.f);
     EXPECT_EQ(Names(), (std::vector<std::string>{"first"}));

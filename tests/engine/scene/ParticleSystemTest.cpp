@@ -21,7 +21,7 @@ protected:
         ps->duration = duration;
         ps->emissionRate = rate;
         ps->startLifetime = lifetime;
-        ps->stopped += [this] { ++stoppedCount; };
+        ps->stopped.Add(Unbound, [this] { ++stoppedCount; });
         return ps;
     }
     int stoppedCount = 0;

@@ -25,10 +25,10 @@ public:
     }
     // A linear tween of values[name] to `end`, noting when it starts.
     Tween Step(const std::string& name, float duration, float end = 1) {
-        return tween::To<float>([this, name] { return values[name]; }, [this, name](float v) { values[name] = v; }, end,
+        return tween::To<float>(Unbound, [this, name] { return values[name]; }, [this, name](float v) { values[name] = v; }, end,
                                 duration)
             .SetEase(Ease::Linear)
-            .OnStart([this, name] { starts[name] = Time::time(); });
+            .OnStart(Unbound, [this, name] { starts[name] = Time::time(); });
     }
     std::function<void()> Note(const std::string& what) {
         return [this, what] { events.push_back(what); };
@@ -68,7 +68,7 @@ TEST_F(SequenceTest, PlacesStepsByAppendJoinInsertAndPrepend) {
          {{"a", 0.5}, {"b", 0}}, 1.5f},
         {"nested sequence",
          [](Sequence& s, SequenceTest& t) {
-             Sequence inner = Sequence::Create();
+             Sequence inner = Sequence::Create(Unbound);
              inner.Append(t.Step("a", 0.5f)).Append(t.Step("b", 0.5f));
              s.AppendInterval(0.25f).Append(inner).Append(t.Step("c", 0.5f));
          },
@@ -78,10 +78,10 @@ TEST_F(SequenceTest, PlacesStepsByAppendJoinInsertAndPrepend) {
     };
     for (const auto& c : cases) {
         Fresh();
-        Sequence s = Sequence::Create();
+        Sequence s = Sequence::Create(Unbound);
         bool done = false;
         c.build(s, *this);
-        s.OnComplete([&] { done = true; });
+        s.OnComplete(Unbound, [&] { done = true; });
         EXPECT_FLOAT_EQ(s.Duration(), c.duration) << c.name;
         Seconds(3);
         EXPECT_TRUE(done) << c.name;
@@ -96,14 +96,14 @@ TEST_F(SequenceTest, PlacesStepsByAppendJoinInsertAndPrepend) {
 }
 
 TEST_F(SequenceTest, CallbacksRunInPlaceOrder) {
-    Sequence s = Sequence::Create();
-    s.AppendCallback(Note("append@0"))
+    Sequence s = Sequence::Create(Unbound);
+    s.AppendCallback(Unbound, Note("append@0"))
         .Append(Step("a", 0.5f))
-        .AppendCallback(Note("append@0.5"))
-        .InsertCallback(0.25f, Note("insert@0.25"))
-        .PrependCallback(Note("prepend@0"))
-        .OnStart(Note("start"))
-        .OnComplete(Note("complete"));
+        .AppendCallback(Unbound, Note("append@0.5"))
+        .InsertCallback(0.25f, Unbound, Note("insert@0.25"))
+        .PrependCallback(Unbound, Note("prepend@0"))
+        .OnStart(Unbound, Note("start"))
+        .OnComplete(Unbound, Note("complete"));
     Frames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"start", "prepend@0", "append@0"}));
     Seconds(1);
@@ -112,8 +112,8 @@ TEST_F(SequenceTest, CallbacksRunInPlaceOrder) {
 
 TEST_F(SequenceTest, EmptyAndMissingSteps) {
     int done = 0;
-    Sequence s = Sequence::Create();
-    s.Append(Tween()).Join(Tween()).Insert(1, Tween()).Prepend(Tween()).OnComplete([&] { ++done; });
+    Sequence s = Sequence::Create(Unbound);
+    s.Append(Tween()).Join(Tween()).Insert(1, Tween()).Prepend(Tween()).OnComplete(Unbound, [&] { ++done; });
     EXPECT_EQ(done, 0);  // not in the call that made it
     EXPECT_FLOAT_EQ(s.Duration(), 0);
     Frames(1);
@@ -125,12 +125,12 @@ TEST_F(SequenceTest, StepsThatCannotJoinAreRefusedWithALogLine) {
     LogCapture log;
     Tween running = Step("a", 1);
     Frames(1);
-    Sequence s = Sequence::Create();
+    Sequence s = Sequence::Create(Unbound);
     s.Append(running);
     s.Append(s);
     Tween endless = Step("b", 1).SetLoops(-1);
     s.Append(endless);
-    Sequence other = Sequence::Create();
+    Sequence other = Sequence::Create(Unbound);
     other.Append(endless);  // already in s
     endless.Kill();         // controlled by s
     EXPECT_EQ(log.Count("[Tween] a tween that already runs cannot join a sequence"), 1);
@@ -163,16 +163,16 @@ TEST_F(SequenceTest, KillWithAndWithoutCompletion) {
     };
     for (const auto& c : cases) {
         Fresh();
-        Sequence inner = Sequence::Create();
-        inner.InsertCallback(0.5f, Note("c3")).OnComplete(Note("inner done"));
-        Sequence s = Sequence::Create();
-        Tween a = Step("a", 1).OnComplete(Note("a done"));
-        s.AppendCallback(Note("c1"))
+        Sequence inner = Sequence::Create(Unbound);
+        inner.InsertCallback(0.5f, Unbound, Note("c3")).OnComplete(Unbound, Note("inner done"));
+        Sequence s = Sequence::Create(Unbound);
+        Tween a = Step("a", 1).OnComplete(Unbound, Note("a done"));
+        s.AppendCallback(Unbound, Note("c1"))
             .Append(a)
-            .AppendCallback(Note("c2"))
-            .Append(Step("b", 1).OnUpdate(Note("b update")))
+            .AppendCallback(Unbound, Note("c2"))
+            .Append(Step("b", 1).OnUpdate(Unbound, Note("b update")))
             .Join(inner)
-            .OnComplete(Note("sequence done"));
+            .OnComplete(Unbound, Note("sequence done"));
         if (c.runFirst > 0) Seconds(c.runFirst);
         s.Kill(c.complete);
         EXPECT_FALSE(s) << c.name;
@@ -185,8 +185,8 @@ TEST_F(SequenceTest, KillWithAndWithoutCompletion) {
 }
 
 TEST_F(SequenceTest, CompletingFromInsideItsOwnCallback) {
-    Sequence s = Sequence::Create();
-    s.Append(Step("a", 1)).InsertCallback(0.5f, [&] { s.Complete(); }).AppendCallback(Note("late")).OnComplete(Note("done"));
+    Sequence s = Sequence::Create(Unbound);
+    s.Append(Step("a", 1)).InsertCallback(0.5f, Unbound, [&] { s.Complete(); }).AppendCallback(Unbound, Note("late")).OnComplete(Unbound, Note("done"));
     Seconds(0.6);
     EXPECT_EQ(events, (std::vector<std::string>{"done"}));
     EXPECT_FLOAT_EQ(values["a"], 1);
@@ -214,8 +214,8 @@ TEST_F(SequenceTest, Loops) {
     for (const auto& c : cases) {
         Fresh();
         int callbacks = 0;
-        Sequence s = Sequence::Create();
-        s.AppendCallback([&] { ++callbacks; }).Insert(0.5f, Step("a", 0.5f)).SetLoops(c.loops, c.type);
+        Sequence s = Sequence::Create(Unbound);
+        s.AppendCallback(Unbound, [&] { ++callbacks; }).Insert(0.5f, Step("a", 0.5f)).SetLoops(c.loops, c.type);
         Seconds(c.seconds);
         EXPECT_NEAR(values["a"], c.a, 0.04f) << c.name;
         EXPECT_EQ(callbacks, c.callbacks) << c.name;
@@ -225,8 +225,8 @@ TEST_F(SequenceTest, Loops) {
 
 TEST_F(SequenceTest, SpeedBasedStepMeasuresWhenAdded) {
     values["a"] = 0;
-    Sequence s = Sequence::Create();
-    s.Append(Step("a", 50, 100).SetSpeedBased()).AppendCallback(Note("after"));
+    Sequence s = Sequence::Create(Unbound);
+    s.Append(Step("a", 50, 100).SetSpeedBased()).AppendCallback(Unbound, Note("after"));
     EXPECT_FLOAT_EQ(s.Duration(), 2);
     Seconds(1.9);
     EXPECT_TRUE(events.empty());
@@ -237,7 +237,7 @@ TEST_F(SequenceTest, SpeedBasedStepMeasuresWhenAdded) {
 
 TEST_F(SequenceTest, FromValuesShowFromTheFirstUpdate) {
     values["a"] = 1;
-    Sequence s = Sequence::Create();
+    Sequence s = Sequence::Create(Unbound);
     s.AppendInterval(0.5f).Append(Step("a", 0.5f).From(3.f));
     Frames(1);
     EXPECT_FLOAT_EQ(values["a"], 3);
@@ -246,7 +246,7 @@ TEST_F(SequenceTest, FromValuesShowFromTheFirstUpdate) {
 }
 
 TEST_F(SequenceTest, ChainedStepsReadTheValueTheEarlierStepLeft) {
-    Sequence s = Sequence::Create();
+    Sequence s = Sequence::Create(Unbound);
     s.Append(Step("a", 0.5f, 4)).Append(Step("a", 0.5f, 2).SetRelative());
     Seconds(0.75);
     EXPECT_NEAR(values["a"], 5, 0.1f);
@@ -256,10 +256,10 @@ TEST_F(SequenceTest, ChainedStepsReadTheValueTheEarlierStepLeft) {
 
 TEST_F(SequenceTest, DestroyedStepTargetIsSkippedWhileTheSequenceGoesOn) {
     GameObject* token = GameObject::Create("Token");
-    Sequence s = Sequence::Create();
-    s.Append(tween::LocalMove(&token->transform(), {10, 0, 0}, 1).OnUpdate(Note("move")).OnComplete(Note("moved")))
-        .AppendCallback(Note("after"))
-        .OnComplete(Note("done"));
+    Sequence s = Sequence::Create(Unbound);
+    s.Append(tween::LocalMove(&token->transform(), {10, 0, 0}, 1).OnUpdate(Unbound, Note("move")).OnComplete(Unbound, Note("moved")))
+        .AppendCallback(Unbound, Note("after"))
+        .OnComplete(Unbound, Note("done"));
     Seconds(0.5);
     DestroyImmediate(token);
     events.clear();
@@ -269,8 +269,8 @@ TEST_F(SequenceTest, DestroyedStepTargetIsSkippedWhileTheSequenceGoesOn) {
 
 TEST_F(SequenceTest, LinkedSequenceDiesWithItsObject) {
     GameObject* owner = GameObject::Create("Popup");
-    Sequence s = Sequence::Create();
-    s.SetLink(owner).Append(Step("a", 1)).AppendCallback(Note("after")).OnComplete(Note("done"));
+    Sequence s = Sequence::Create(Unbound);
+    s.SetLink(owner).Append(Step("a", 1)).AppendCallback(Unbound, Note("after")).OnComplete(Unbound, Note("done"));
     Seconds(0.5);
     Destroy(owner);
     Seconds(1);
@@ -281,8 +281,8 @@ TEST_F(SequenceTest, LinkedSequenceDiesWithItsObject) {
 
 TEST_F(SequenceTest, OnUpdateRunsEveryFrame) {
     int updates = 0;
-    Sequence s = Sequence::Create();
-    s.AppendInterval(0.5f).OnUpdate([&] { ++updates; });
+    Sequence s = Sequence::Create(Unbound);
+    s.AppendInterval(0.5f).OnUpdate(Unbound, [&] { ++updates; });
     Frames(10);
     EXPECT_EQ(updates, 10);
 }
@@ -290,7 +290,7 @@ TEST_F(SequenceTest, OnUpdateRunsEveryFrame) {
 TEST_F(SequenceTest, RoutineCanWaitForASequence) {
     class Host : public Component {};
     Host* host = GameObject::Create("Host")->AddComponent<Host>();
-    Sequence s = Sequence::Create();
+    Sequence s = Sequence::Create(Unbound);
     s.AppendInterval(0.5f);
     bool resumed = false;
     host->StartRoutine([](Sequence seq, bool* flag) -> Routine {

@@ -16,7 +16,7 @@ class TweenTest : public testsupport::EngineTest {
 protected:
     // A plain float the tweens move.
     Tween FloatTo(float end, float duration) {
-        return tween::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration);
+        return tween::To<float>(Unbound, [this] { return value; }, [this](float v) { value = v; }, end, duration);
     }
     // A new engine for the next case of a table.
     void Fresh() {
@@ -28,7 +28,7 @@ protected:
 
 TEST_F(TweenTest, StartsOnTheNextUpdateAndEndsOnTime) {
     int starts = 0, updates = 0, completes = 0;
-    Tween t = FloatTo(10, 1).SetEase(Ease::Linear).OnStart([&] { ++starts; }).OnUpdate([&] { ++updates; }).OnComplete([&] {
+    Tween t = FloatTo(10, 1).SetEase(Ease::Linear).OnStart(Unbound, [&] { ++starts; }).OnUpdate(Unbound, [&] { ++updates; }).OnComplete(Unbound, [&] {
         ++completes;
     });
     EXPECT_TRUE(t);
@@ -46,14 +46,14 @@ TEST_F(TweenTest, StartsOnTheNextUpdateAndEndsOnTime) {
     Frames(5);
     EXPECT_EQ(completes, 1);
     // A finished handle is a harmless no-op.
-    t.SetDelay(1).OnComplete([&] { ++completes; }).Kill(true);
+    t.SetDelay(1).OnComplete(Unbound, [&] { ++completes; }).Kill(true);
     EXPECT_EQ(completes, 1);
 }
 
 TEST_F(TweenTest, TweenMadeByACallbackWaitsForTheNextUpdate) {
     float other = 0;
-    FloatTo(1, 0).OnComplete([&] {
-        tween::To<float>([&] { return other; }, [&](float v) { other = v; }, 1, 0);
+    FloatTo(1, 0).OnComplete(Unbound, [&] {
+        tween::To<float>(Unbound, [&] { return other; }, [&](float v) { other = v; }, 1, 0);
     });
     Frames(1);
     EXPECT_FLOAT_EQ(value, 1);
@@ -64,7 +64,7 @@ TEST_F(TweenTest, TweenMadeByACallbackWaitsForTheNextUpdate) {
 
 TEST_F(TweenTest, FailingSetterKillsOnlyItsTween) {
     LogCapture log;
-    Tween bad = tween::To<float>([] { return 0.f; }, [](float) { throw NullReferenceError("gone"); }, 1, 1);
+    Tween bad = tween::To<float>(Unbound, [] { return 0.f; }, [](float) { throw NullReferenceError("gone"); }, 1, 1);
     Tween good = FloatTo(1, 0.5f);
     Seconds(0.6);
     EXPECT_FALSE(bad);
@@ -81,7 +81,7 @@ TEST_F(TweenTest, DefaultEaseIsOutQuad) {
 
 TEST_F(TweenTest, DelayHoldsStartAndCallbacks) {
     int starts = 0;
-    FloatTo(1, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart([&] { ++starts; });
+    FloatTo(1, 0.5f).SetEase(Ease::Linear).SetDelay(0.5f).OnStart(Unbound, [&] { ++starts; });
     Frames(29);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(value, 0);
@@ -112,7 +112,7 @@ TEST_F(TweenTest, Loops) {
         Fresh();
         value = 0;
         int completes = 0;
-        Tween t = FloatTo(10, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete([&] { ++completes; });
+        Tween t = FloatTo(10, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type).OnComplete(Unbound, [&] { ++completes; });
         Seconds(c.seconds);
         EXPECT_NEAR(value, c.expected, 0.2f) << c.name;
         EXPECT_EQ(static_cast<bool>(t), c.alive) << c.name;
@@ -180,7 +180,7 @@ TEST_F(TweenTest, RelativeAndFromResolveWhenTheTweenStarts) {
         float atStart = -1;
         Tween t = FloatTo(10, 1).SetDelay(1).SetEase(Ease::Linear);
         c.setup(t);
-        t.OnStart([&] { atStart = value; });
+        t.OnStart(Unbound, [&] { atStart = value; });
         Frames(1);
         EXPECT_FLOAT_EQ(value, c.shownAtFirstUpdate) << c.name;
         value = 100;
@@ -207,7 +207,7 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
         Fresh();
         value = 0;
         int completes = 0, updates = 0;
-        Tween t = FloatTo(10, 1).SetEase(Ease::Linear).OnComplete([&] { ++completes; }).OnUpdate([&] { ++updates; });
+        Tween t = FloatTo(10, 1).SetEase(Ease::Linear).OnComplete(Unbound, [&] { ++completes; }).OnUpdate(Unbound, [&] { ++updates; });
         Frames(30);
         int updatesBefore = updates;
         t.Kill(c.complete);
@@ -223,7 +223,7 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion) {
 TEST_F(TweenTest, CompleteBeforeTheFirstUpdateReadsTheStartThen) {
     value = 3;
     int completes = 0;
-    Tween t = FloatTo(4, 1).SetRelative().SetDelay(5).OnComplete([&] { ++completes; });
+    Tween t = FloatTo(4, 1).SetRelative().SetDelay(5).OnComplete(Unbound, [&] { ++completes; });
     t.Complete();
     EXPECT_FLOAT_EQ(value, 7);
     EXPECT_EQ(completes, 1);
@@ -241,9 +241,9 @@ TEST_F(TweenTest, EndlessCompleteEndsTheCycleItIsIn) {
 TEST_F(TweenTest, KillAndCompleteFromItsOwnCallbacks) {
     int completes = 0;
     Tween t;
-    t = FloatTo(10, 1).SetEase(Ease::Linear).OnUpdate([&] {
+    t = FloatTo(10, 1).SetEase(Ease::Linear).OnUpdate(Unbound, [&] {
         if (value >= 5) t.Complete();
-    }).OnComplete([&] {
+    }).OnComplete(Unbound, [&] {
         ++completes;
         t.Complete();  // already finishing: nothing more
     });
@@ -254,7 +254,7 @@ TEST_F(TweenTest, KillAndCompleteFromItsOwnCallbacks) {
 
     value = 0;
     Tween k;
-    k = FloatTo(10, 1).SetEase(Ease::Linear).OnUpdate([&] {
+    k = FloatTo(10, 1).SetEase(Ease::Linear).OnUpdate(Unbound, [&] {
         if (value >= 5) k.Kill();
     });
     Frames(60);
@@ -279,7 +279,7 @@ TEST_F(TweenTest, PauseAndPlay) {
 TEST_F(TweenTest, ScaledAndUnscaledTime) {
     float unscaledValue = 0;
     FloatTo(10, 1).SetEase(Ease::Linear);
-    tween::To<float>([&] { return unscaledValue; }, [&](float v) { unscaledValue = v; }, 10, 1)
+    tween::To<float>(Unbound, [&] { return unscaledValue; }, [&](float v) { unscaledValue = v; }, 10, 1)
         .SetEase(Ease::Linear)
         .SetUnscaledTime();
     Time::SetTimeScale(0.5f);
@@ -290,13 +290,13 @@ TEST_F(TweenTest, ScaledAndUnscaledTime) {
 
 TEST_F(TweenTest, CountReportsEachWholeNumberOnce) {
     std::vector<int> steps;
-    tween::Count(3, 7, 1, [&](int v) { steps.push_back(v); }).SetEase(Ease::Linear);
+    tween::Count(Unbound, 3, 7, 1, [&](int v) { steps.push_back(v); }).SetEase(Ease::Linear);
     Seconds(1.1);
     EXPECT_EQ(steps, (std::vector<int>{3, 4, 5, 6, 7}));
 
     // A count to the same number still runs and shows that number.
     steps.clear();
-    Tween same = tween::Count(9, 9, 0.5f, [&](int v) { steps.push_back(v); });
+    Tween same = tween::Count(Unbound, 9, 9, 0.5f, [&](int v) { steps.push_back(v); });
     Frames(10);
     EXPECT_TRUE(same);
     Seconds(1);
@@ -305,8 +305,8 @@ TEST_F(TweenTest, CountReportsEachWholeNumberOnce) {
 
 TEST_F(TweenTest, DelayedCallRepeatsWhenLooped) {
     int once = 0, ticks = 0;
-    tween::DelayedCall(0.5f, [&] { ++once; });
-    Sequence tick = tween::DelayedCall(1, [&] { ++ticks; }).SetLoops(-1);
+    tween::DelayedCall(Unbound, 0.5f, [&] { ++once; });
+    Sequence tick = tween::DelayedCall(Unbound, 1, [&] { ++ticks; }).SetLoops(-1);
     Seconds(0.45);
     EXPECT_EQ(once, 0);
     Seconds(3.1);
@@ -321,8 +321,8 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithNoCallback) {
     GameObject* go = GameObject::Create("Mover");
     int updates = 0, completes = 0;
     Tween t = tween::LocalMove(&go->transform(), {10, 0, 0}, 1)
-                  .OnUpdate([&] { ++updates; })
-                  .OnComplete([&] { ++completes; });
+                  .OnUpdate(Unbound, [&] { ++updates; })
+                  .OnComplete(Unbound, [&] { ++completes; });
     Frames(10);
     EXPECT_EQ(updates, 10);
     Destroy(go);
@@ -340,9 +340,9 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithNoCallback) {
 TEST_F(TweenTest, TargetDestroyedByItsOwnCallbackStopsAtOnce) {
     GameObject* go = GameObject::Create("Mover");
     int updates = 0, completes = 0;
-    Tween t = tween::LocalMove(&go->transform(), {10, 0, 0}, 1).OnUpdate([&] {
+    Tween t = tween::LocalMove(&go->transform(), {10, 0, 0}, 1).OnUpdate(Unbound, [&] {
         if (++updates == 3) DestroyImmediate(go);
-    }).OnComplete([&] { ++completes; });
+    }).OnComplete(Unbound, [&] { ++completes; });
     Frames(60);
     EXPECT_EQ(updates, 3);
     EXPECT_EQ(completes, 0);
@@ -352,7 +352,7 @@ TEST_F(TweenTest, TargetDestroyedByItsOwnCallbackStopsAtOnce) {
 TEST_F(TweenTest, LinkedGenericTweenDiesWithItsObject) {
     GameObject* go = GameObject::Create("Owner");
     int updates = 0;
-    Tween t = FloatTo(10, 1).SetLink(go).OnUpdate([&] { ++updates; });
+    Tween t = FloatTo(10, 1).SetLink(go).OnUpdate(Unbound, [&] { ++updates; });
     Frames(5);
     DestroyImmediate(go);
     Frames(5);
@@ -364,7 +364,7 @@ TEST_F(TweenTest, MissingTargetsAndBadInputGiveLogLinesNotCrashes) {
     LogCapture log;
     EXPECT_FALSE(tween::Scale(nullptr, 2.f, 1));
     EXPECT_FALSE(tween::ShakePosition(nullptr, 1, {1, 1, 1}));
-    EXPECT_FALSE(tween::To<float>(nullptr, [](float) {}, 1, 1));
+    EXPECT_FALSE(tween::To<float>(Unbound, nullptr, [](float) {}, 1, 1));
     Tween t = FloatTo(10, -1);  // a negative duration ends at once
     t.SetLoops(0).SetDelay(NAN);
     Frames(1);
@@ -375,7 +375,7 @@ TEST_F(TweenTest, MissingTargetsAndBadInputGiveLogLinesNotCrashes) {
 
 TEST_F(TweenTest, ThrowingCallbackIsLoggedAndTheTweenGoesOn) {
     LogCapture log;
-    FloatTo(10, 1).SetEase(Ease::Linear).OnStart([] { throw std::runtime_error("boom"); });
+    FloatTo(10, 1).SetEase(Ease::Linear).OnStart(Unbound, [] { throw std::runtime_error("boom"); });
     Seconds(1.1);
     EXPECT_FLOAT_EQ(value, 10);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[Tween] a callback threw: boom"));
@@ -385,7 +385,7 @@ TEST_F(TweenTest, NoEngineGivesANullHandle) {
     engine.reset();
     LogCapture log;
     EXPECT_FALSE(FloatTo(1, 1));
-    EXPECT_FALSE(Sequence::Create());
+    EXPECT_FALSE(Sequence::Create(Unbound));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "[TweenManager] no engine is running; the tween is ignored"));
 }
 

@@ -87,7 +87,7 @@ TEST_F(UiTweensTest, ShortcutsReachTheirEndValues) {
              auto* s = go->AddComponent<Slider>();
              s->SetValue(0);
              auto heard = std::make_shared<int>(0);
-             s->onValueChanged.Add([heard](float) { ++*heard; });
+             s->onValueChanged.Add(Unbound, [heard](float) { ++*heard; });
              tween::SliderValue(s, 0.75f, 0.5f);
              return [s, heard] {
                  EXPECT_FLOAT_EQ(s->value(), 0.75f);
@@ -114,7 +114,7 @@ TEST_F(UiTweensTest, DestroyedComponentEndsItsTween) {
     GameObject* go = GameObject::Create<RectTransform>("Panel");
     auto* group = go->AddComponent<CanvasGroup>();
     int updates = 0;
-    Tween t = tween::Fade(group, 0, 1).OnUpdate([&] { ++updates; });
+    Tween t = tween::Fade(group, 0, 1).OnUpdate(Unbound, [&] { ++updates; });
     Frames(5);
     DestroyImmediate(group);
     Frames(5);

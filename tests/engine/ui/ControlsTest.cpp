@@ -34,7 +34,7 @@ protected:
     }
     Button* MakeButton(const std::string& name, Rect r, int* clicks) {
         auto* b = MakeImage(name, canvas, r)->AddComponent<Button>();
-        b->onClick += [clicks] { ++*clicks; };
+        b->onClick.Add(Unbound, [clicks] { ++*clicks; });
         return b;
     }
     GameObject* canvas;
@@ -113,11 +113,11 @@ TEST_F(ControlsTest, DraggingAScrollViewMovesItAndCancelsTheButtonUnderneath) {
     scroll->SetContent(&RT(content));
     int clicks = 0;
     auto* button = MakeImage("Item", content, {0, 0, 400, 100})->AddComponent<Button>();
-    button->onClick += [&] { ++clicks; };
+    button->onClick.Add(Unbound, [&] { ++clicks; });
     RT(&button->gameObject()).Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -100}, {0, 100});
     int begins = 0, ends = 0;
-    scroll->onBeginDrag += [&] { ++begins; };
-    scroll->onEndDrag += [&] { ++ends; };
+    scroll->onBeginDrag.Add(Unbound, [&] { ++begins; });
+    scroll->onEndDrag.Add(Unbound, [&] { ++ends; });
 
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1, 1e-4f);
     Play({{TouchPhase::Began, {200, 250}}, {TouchPhase::Moved, {200, 300}}, {TouchPhase::Moved, {200, 350}},
@@ -164,7 +164,7 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndNotifies) {
     auto* fill = uitest::MakeImage("Fill", go, {0, 0, 0, 0});
     slider->SetFillRect(&RT(fill));
     std::vector<float> values;
-    slider->onValueChanged += [&](float v) { values.push_back(v); };
+    slider->onValueChanged.Add(Unbound, [&](float v) { values.push_back(v); });
     // The press must land on a raycast target of the slider.
     go->AddComponent<Image>();
 
@@ -204,7 +204,7 @@ TEST_F(ControlsTest, TogglesFlipOnClickAndStayExclusiveInAGroup) {
         t->SetGraphic(check);
         t->SetIsOnWithoutNotify(i == 0);
         t->SetGroup(group);
-        t->onValueChanged += [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); };
+        t->onValueChanged.Add(Unbound, [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(t);
     }
     auto tap = [&](int i) { Play({{TouchPhase::Began, {i * 200.f + 50, 50}}, {TouchPhase::Ended, {i * 200.f + 50, 50}}}); };
@@ -233,8 +233,8 @@ TEST_F(ControlsTest, InputFieldEditsWhileFocusedAndEndsEditOnPressElsewhere) {
     field->SetTextComponent(text);
     field->SetPlaceholder(placeholder);
     std::vector<std::string> changed, ended;
-    field->onValueChanged += [&](const std::string& s) { changed.push_back(s); };
-    field->onEndEdit += [&](const std::string& s) { ended.push_back(s); };
+    field->onValueChanged.Add(Unbound, [&](const std::string& s) { changed.push_back(s); });
+    field->onEndEdit.Add(Unbound, [&](const std::string& s) { ended.push_back(s); });
 
     field->TypeText("ignored");
     EXPECT_EQ(field->text(), "");

@@ -109,7 +109,7 @@ TEST_F(UiLocatorTest, TapsANamedObjectThroughTheInputSource) {
     auto* canvas = uitest::MakeCanvas("Canvas");
     auto* button = MakeImage("Play", canvas, {100, 100, 200, 100})->AddComponent<Button>();
     int clicks = 0;
-    button->onClick += [&] { ++clicks; };
+    button->onClick.Add(Unbound, [&] { ++clicks; });
 
     EXPECT_TRUE(UiLocator::Tap("Canvas/Play").tappable());
     Frames(3);

@@ -23,15 +23,8 @@ void ABTestManager::ApplyValues(const Values& values) {
 void ABTestManager::Awake() {
     SimpleSingletonMB<ABTestManager>::Awake();
     if (IsDuplicate()) return;
-    if (auto* event = Binding().onBaseUrlChange) {
-        event->Add(eng::Delegate<void()>::Method(this, &ABTestManager::OnBaseUrlChange));
-        subscribed_ = event;
-    }
-}
-
-void ABTestManager::OnDestroy() {
-    if (subscribed_) subscribed_->Remove(eng::Delegate<void()>::Method(this, &ABTestManager::OnBaseUrlChange));
-    subscribed_ = nullptr;
+    // Owned by this manager: it leaves the event when destroyed, whichever goes first.
+    if (auto* event = Binding().onBaseUrlChange) *event += eng::Delegate<void()>::Method(this, &ABTestManager::OnBaseUrlChange);
 }
 
 ::AbGroup ABTestManager::Parse(const std::string& text, const char* field) const {

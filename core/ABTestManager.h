@@ -54,11 +54,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     ::AbGroup Parse(const std::string& text, const char* field) const;
 
-    eng::Multicast<>* subscribed_ = nullptr;
     mutable std::set<std::string> warned_;
 };

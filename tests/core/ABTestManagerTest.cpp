@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <regex>
 
 #include "core/ABTestManager.h"
@@ -95,6 +96,18 @@ TEST_F(ABTestManagerTest, OneInstanceExtendsTheAddressOnEveryRebuild) {
     EXPECT_EQ(baseUrl, "rebuilt&abTest=D&abTest1=B");
     first->InitAbTestData();
     EXPECT_EQ(first->GetAbTestVersion(), "D.B");
+}
+
+TEST_F(ABTestManagerTest, EventThatDiesFirstIsNotTouchedWhenTheManagerGoes) {
+    auto event = std::make_unique<eng::Multicast<>>();
+    ABTestManager::BindAnalytics({[this]() -> std::string& { return baseUrl; }, event.get()});
+    eng::Ref<ABTestManager> m = Make("A", "A");
+    Frames(1);
+    EXPECT_EQ(event->Count(), 1u);
+    ABTestManager::BindAnalytics({});
+    event.reset();
+    eng::DestroyImmediate(&m->gameObject());  // must not reach the freed event (ASan)
+    EXPECT_EQ(m, nullptr);
 }
 
 TEST_F(ABTestManagerTest, WithoutAnalyticsBindingNothingIsExtended) {

@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Task.h"
 #include "engine/core/Template.h"
 #include "support/EngineFixture.h"
 
@@ -230,5 +235,89 @@ TEST_F(ObjectModelTest, ExceptionInHookIsLoggedAndFrameGoesOn) {
     EXPECT_EQ(logs.Count("Thrower.Update on \"A\": boom"), 1);
     EXPECT_THAT(g_events, ::testing::Contains("r.Update"));
 }
+
+TEST_F(ObjectModelTest, ChildrenCanBeMovedAndDestroyedWhileWalked) {
+    GameObject* from = GameObject::Create("From");
+    GameObject* to = GameObject::Create("To");
+    for (const char* n : {"a", "b", "c", "d"}) GameObject::Create(n, from);
+    for (GameObject* c : from->children()) c->SetParent(to);
+    EXPECT_EQ(from->childCount(), 0);
+    ASSERT_EQ(to->childCount(), 4);
+    for (GameObject* c : to->children()) DestroyImmediate(c);
+    EXPECT_EQ(to->childCount(), 0);
+}
+
+TEST_F(ObjectModelTest, InstanceIdsAreNeverReused) {
+    std::set<uint64_t> ids;
+    for (int i = 0; i < 50; ++i) {
+        GameObject* go = GameObject::Create("Churn");
+        ids.insert(go->InstanceId());
+        Destroy(go);
+        Frames(1);  // frees it, so its address may come back
+    }
+    EXPECT_EQ(ids.size(), 50u);
+}
+
+TEST_F(ObjectModelTest, MovingUnderADestroyedParentIsRefused) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child");
+    child->AddComponent<Recorder>()->id = "child";
+    DestroyImmediate(parent);  // its memory lives to the end of the frame
+    LogCapture logs;
+    child->SetParent(parent);
+    EXPECT_EQ(logs.Count("under a destroyed object"), 1);
+    EXPECT_EQ(child->parent(), nullptr);
+    Frames(1);
+    Ref<GameObject> kept(child);
+    ASSERT_TRUE(kept);  // still in the scene, not freed with the parent
+    g_events.clear();
+    Destroy(child);
+    Frames(1);
+    EXPECT_THAT(g_events, ::testing::Contains("child.OnDestroy"));
+}
+
+// Exceptions of any type, thrown anywhere the engine calls game code, are
+// logged and the frame goes on.
+TEST_F(ObjectModelTest, ThrowsOfAnyTypeAreLoggedAndTheFrameGoesOn) {
+    struct Host : Component {};
+    struct Thrower : Component {
+        void Update() override { throw 1; }
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Host*)> arm;
+    };
+    const std::vector<Case> cases = {
+        {"Update", [](Host* h) { h->gameObject().AddComponent<Thrower>(); }},
+        {"wait predicate",
+         [](Host* h) { h->StartRoutine([]() -> Routine { co_await WaitUntil{[]() -> bool { throw 1; }}; }()); }},
+        {"routine body", [](Host* h) { h->StartRoutine([]() -> Routine { co_await NextFrame{}; throw 1; }()); }},
+        {"posted call", [](Host* h) { MainThread::Post(h, [] { throw 1; }); }},
+        {"timer", [](Host* h) { Engine::Current().PostAfter(0, h, [] { throw 1; }); }},
+        {"system", [](Host*) { Engine::Current().AddSystem(SystemStage::Update, 0, "thrower", [] { throw 1; }); }},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        engine = std::make_unique<Engine>();
+        auto* host = GameObject::Create("Host")->AddComponent<Host>();
+        host->gameObject().AddComponent<Recorder>();
+        LogCapture logs;
+        tc.arm(host);
+        g_events.clear();
+        Frames(2);
+        EXPECT_GE(logs.Count("an exception of type int"), 1);
+        EXPECT_FALSE(engine->InFrame());
+        EXPECT_EQ(std::count(g_events.begin(), g_events.end(), "r.Update"), 2);
+    }
+}
+
+// Game code sees the object model's public face only.
+template <class E>
+concept CanRegister = requires(E& e, Component* c) { e.Register(c); };
+template <class E>
+concept CanDestroyNow = requires(E& e, Object* o) { e.DestroyNow(o); };
+template <class E>
+concept CanBury = requires(E& e, std::unique_ptr<GameObject> g) { e.Bury(std::move(g)); };
+static_assert(!CanRegister<Engine> && !CanDestroyNow<Engine> && !CanBury<Engine>);
 
 } // namespace

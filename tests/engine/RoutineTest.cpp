@@ -225,4 +225,54 @@ TEST_F(RoutineTest, MainThreadPostRunsNextFrame) {
     EXPECT_EQ(ran, 1);
 }
 
+// A source dropped in its holder's destructor cancels at once, but the code
+// that waits runs later, on the main thread, never inside that destructor.
+TEST_F(RoutineTest, SourceDroppedInADestructorResumesItsAwaitersLater) {
+    struct Holder {
+        TaskSource<int> source;
+        std::vector<int> data{1, 2, 3};  // destroyed before the source
+    };
+    auto holder = std::make_unique<Holder>();
+    int resumed = 0;
+    bool canceled = false;
+    auto waiter = [](Task<int> t, int* n, bool* c) -> Task<> {
+        co_await t;
+        ++*n;
+        *c = t.IsCanceled();
+    }(holder->source.GetTask(), &resumed, &canceled);
+    Task<int> task = holder->source.GetTask();
+    holder.reset();
+    EXPECT_TRUE(task.IsDone());
+    EXPECT_TRUE(task.IsCanceled());
+    EXPECT_EQ(resumed, 0);
+    Frames(1);
+    EXPECT_EQ(resumed, 1);
+    EXPECT_TRUE(canceled);
+    EXPECT_TRUE(waiter.IsDone());
+}
+
+// A member coroutine of an object dropped while it waits is freed, not resumed,
+// and its own task reads canceled.
+TEST_F(RoutineTest, MemberTaskOfADeadObjectIsFreedNotResumed) {
+    struct Owner : Object {
+        std::vector<int> seen;
+        Task<int> Twice(Task<int> t) {
+            int v = co_await t;
+            seen.push_back(v);
+            co_return v * 2;
+        }
+    };
+    TaskSource<int> source;
+    auto owner = std::make_unique<Owner>();
+    Task<int> result = owner->Twice(source.GetTask());
+    int continued = 0;
+    result.Then(Unbound, [&] { ++continued; });
+    owner.reset();
+    source.SetResult(4);
+    Frames(1);
+    EXPECT_TRUE(result.IsDone());
+    EXPECT_TRUE(result.IsCanceled());
+    EXPECT_EQ(continued, 1);
+}
+
 } // namespace

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "support/EngineFixture.h"
 
@@ -117,6 +122,42 @@ TEST_F(SceneTest, SceneLoadedEventSeesAwakeObjects) {
     SceneManager::LoadScene("MainMenu");
     SceneManager::LoadScene("GameplayScene", LoadSceneMode::Additive);
     EXPECT_THAT(seen, ::testing::ElementsAre("MainMenu:1", "GameplayScene:1"));
+}
+
+// A hook of the old scene that asks for another load: whichever way the first
+// load was asked for, the last one asked wins and leaves one scene.
+TEST_F(SceneTest, LoadAskedForByAnOldScenesHookLeavesOneScene) {
+    struct Redirect : Component {
+        void OnDestroy() override { SceneManager::LoadScene("GameplayScene"); }
+    };
+    struct Asker : Component {
+        void Update() override {
+            if (std::exchange(asked, true)) return;
+            SceneManager::LoadScene("MainMenu");
+        }
+        bool asked = false;
+    };
+    for (bool inFrame : {false, true}) {
+        SCOPED_TRACE(inFrame ? "asked inside a frame" : "asked outside a frame");
+        engine = std::make_unique<Engine>();
+        SceneManager::RegisterScene("MainMenu", [](Scene&) { GameObject::Create("MenuRoot"); });
+        SceneManager::RegisterScene("GameplayScene", [](Scene&) { GameObject::Create("GameplayRoot"); });
+        SceneManager::RegisterScene("Start", [](Scene&) { GameObject::Create("StartRoot")->AddComponent<Redirect>(); });
+        SceneManager::LoadScene("Start");
+        if (inFrame) {
+            GameObject* keeper = GameObject::Create("Keeper");
+            DontDestroyOnLoad(keeper);
+            keeper->AddComponent<Asker>();
+            Frames(1);
+        } else {
+            SceneManager::LoadScene("MainMenu");
+        }
+        Frames(1);
+        std::vector<std::string> names;
+        for (Scene* sc : engine->LoadedScenes()) names.push_back(sc->name());
+        EXPECT_THAT(names, ::testing::ElementsAre("GameplayScene", "DontDestroyOnLoad"));
+        EXPECT_EQ(SceneManager::sceneCount(), 1);
+    }
 }
 
 } // namespace

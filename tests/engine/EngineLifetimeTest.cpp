@@ -1,0 +1,57 @@
+// Each engine owns its state, and replacing one leaves a working current engine.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Task.h"
+
+using namespace eng;
+
+namespace {
+
+struct SeesItsEngine : Component {
+    Engine** seen = nullptr;
+    void OnDestroy() override { *seen = Engine::TryCurrent(); }
+};
+
+TEST(EngineLifetimeTest, ReplacingAnEngineLeavesTheNewOneCurrent) {
+    auto e = std::make_unique<Engine>();
+    Engine* old = e.get();
+    Engine* seenByOldHook = nullptr;
+    GameObject::Create("Old")->AddComponent<SeesItsEngine>()->seen = &seenByOldHook;
+    Screen::SetSize(720, 1280);
+
+    e = std::make_unique<Engine>();
+    EXPECT_EQ(seenByOldHook, old);  // its shutdown hooks reach their own engine
+    ASSERT_EQ(Engine::TryCurrent(), e.get());
+    EXPECT_EQ(Screen::width(), 1080);  // a fresh screen
+    e->Step();
+    e.reset();
+    EXPECT_EQ(Engine::TryCurrent(), nullptr);
+}
+
+TEST(EngineLifetimeTest, PostsGoToTheEngineTheyWereMadeFor) {
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    int ran = 0;
+    MainThread::Post(Unbound, [&] { ++ran; });  // for the current engine, the second
+    first.reset();  // shutting down, the first drains its own queue only
+    EXPECT_EQ(ran, 0);
+    second->Step();
+    EXPECT_EQ(ran, 1);
+}
+
+TEST(EngineLifetimeTest, AnOlderEngineGoingLeavesTheCurrentOneAlone) {
+    auto first = std::make_unique<Engine>();
+    auto second = std::make_unique<Engine>();
+    first.reset();
+    EXPECT_EQ(Engine::TryCurrent(), second.get());
+    auto third = std::make_unique<Engine>();
+    third.reset();
+    EXPECT_EQ(Engine::TryCurrent(), second.get());  // the newest survivor takes over
+}
+
+} // namespace

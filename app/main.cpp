@@ -148,6 +148,8 @@ int Run(const app::Options& o) {
     eo.dataDir = o.dataDir;
     eo.realClock = !o.headless;
     eng::Engine engine(eo);
+    eng::Screen::SetSize(o.width, o.height);
+    eng::Screen::SetSafeAreaInsets(o.safeLeft, o.safeTop, o.safeRight, o.safeBottom);
     auto& audio = engine.GetService<eng::AudioSystem>();
     audio.RegisterGeneratedClips();
 
@@ -209,8 +211,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!o.headless && !HasDisplay()) return 2;
-    eng::Screen::SetSize(o.width, o.height);
-    eng::Screen::SetSafeAreaInsets(o.safeLeft, o.safeTop, o.safeRight, o.safeBottom);
     int code = Run(o);
     if (!o.headless) SDL_Quit();
     return code;

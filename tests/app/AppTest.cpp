@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/Options.h"
 
@@ -40,6 +41,25 @@ TEST(AppTest, HeadlessTenSecondsRunsFastAndExitsZero) {
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_LT(r.seconds, 1.0 * CASETOWN_SLOWDOWN);
     std::filesystem::remove_all(TempDataDir());
+}
+
+// A PNG's size, from its header.
+std::pair<int, int> PngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+
+TEST(AppTest, ScreenshotHasTheScreenSizeAsked) {
+    std::string dir = TempDataDir() + "-size";
+    std::filesystem::create_directories(dir);
+    std::string shot = dir + "/shot.png";
+    ProcResult r = Exec("--headless --frames 2 --size 540x960 --data-dir " + dir + " --screenshot " + shot);
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_EQ(PngSize(shot), std::make_pair(540, 960));
+    std::filesystem::remove_all(dir);
 }
 
 TEST(AppTest, NoDisplayAndBadFlagsExitTwo) {

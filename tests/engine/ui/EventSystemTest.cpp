@@ -176,6 +176,12 @@ public:
     void OnInitializePotentialDrag(PointerEventData&) override { Add(*this, "init"); }
 };
 
+class SelectRecorder : public Component, public Logger, public ISelectHandler, public IDeselectHandler {
+public:
+    void OnSelect() override { Add(*this, "select"); }
+    void OnDeselect() override { Add(*this, "deselect"); }
+};
+
 class PointerEventsTest : public testsupport::EngineTest {
 public:
     void SetUp() override {
@@ -304,6 +310,15 @@ TEST_F(PointerEventsTest, HandlersMayCancelEveryPointerOrDestroyTheirObject) {
          [](PointerEventsTest& t) { t.Listen(t.leaf->AddComponent<PressRecorder>()); },
          {"Leaf.down", "Panel.begin", "Leaf.up", "Panel.end"},
          {"Leaf.down", "Leaf.up", "Leaf.click"}},
+        {"cancel at the deselect a press sends",
+         {"Field.deselect", cancelAll},
+         [](PointerEventsTest& t) {
+             auto* field = MakeImage("Field", t.canvas, {600, 600, 100, 100});
+             t.Listen(field->AddComponent<SelectRecorder>());
+             EventSystem::Current().SetSelectedGameObject(field);
+         },
+         {"Field.select", "Field.deselect"},
+         tap},
         {"destroy at pointer down", {"Panel.down", destroyOwn}, nullptr, {"Panel.down"}, {}},
         {"destroy at begin drag", {"Panel.begin", destroyOwn}, nullptr, {"Panel.down", "Panel.begin"}, {}},
         {"destroy at drag", {"Panel.drag", destroyOwn}, nullptr, {"Panel.down", "Panel.begin", "Panel.drag"}, {}},

@@ -1,7 +1,5 @@
 #include "engine/core/Engine.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <typeinfo>
 
@@ -17,14 +15,6 @@ namespace {
 // goes, the newest survivor takes over.
 Engine* g_current = nullptr;
 std::vector<Engine*> g_live;
-
-std::string TypeName(const std::type_info& t) {
-    int status = 0;
-    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
-    std::string out = status == 0 && d ? d : t.name();
-    std::free(d);
-    return out;
-}
 
 // Clears the in-frame mark however the frame ends.
 struct FrameMark {

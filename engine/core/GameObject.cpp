@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -211,18 +212,10 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
         engine_->RefreshComponent(raw);
 }
 
-void GameObject::SwapTransform(std::unique_ptr<Transform> fresh) {
-    fresh->localPosition_ = transform_->localPosition_;
-    fresh->localRotation_ = transform_->localRotation_;
-    fresh->localScale_ = transform_->localScale_;
-    fresh->gameObject_ = this;
-    fresh->engine_ = engine_;
-    fresh->awoken_ = true;
-    Transform* raw = fresh.get();
-    std::unique_ptr<Component> old = std::move(components_[0]);
-    components_[0] = std::move(fresh);
-    transform_ = raw;
-    engine_->Bury(std::move(old));
+void GameObject::RefuseComponent(const std::type_info& component, const std::type_info& transform) const {
+    Log::Error("[GameObject] " + TypeName(component) + " not added to \"" + name_ + "\": it needs a " +
+               TypeName(transform) + ", and an object keeps the transform it was made with (GameObject::Create<" +
+               TypeName(transform) + ">)");
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,8 @@ public:
     ~GameObject() override;
 
     // A new object under `parent`, or a root of the active scene. The transform
-    // type can be a subclass (the interface's rect transform).
+    // type can be a subclass (the interface's rect transform); it is the
+    // object's for life, so handles to it and tweens on it never lapse.
     template <class TTransform = Transform>
     static GameObject* Create(std::string name = "GameObject", GameObject* parent = nullptr);
 
@@ -41,9 +43,6 @@ public:
     Transform& transform() const { return *transform_; }
     template <class T>
     T* transformAs() const { return dynamic_cast<T*>(transform_); }
-    // Swaps the transform for another type, keeping position, rotation and scale.
-    template <class TTransform>
-    TTransform& ReplaceTransform();
 
     GameObject* parent() const { return parent_; }
     // A copy of the children as they are now: moving or destroying them while
@@ -61,6 +60,8 @@ public:
     Scene* scene() const { return scene_; }
     bool IsDestroyQueued() const { return destroyQueued_; }
 
+    // A component type that names a `RequiredTransform` is refused, with an
+    // error, on an object whose transform is not one (null is returned).
     template <class T, class... Args>
     T* AddComponent(Args&&... args);
     template <class T>
@@ -98,7 +99,7 @@ private:
     GameObject(std::string name, Engine& engine);
 
     void AttachComponent(std::unique_ptr<Component> c);
-    void SwapTransform(std::unique_ptr<Transform> fresh);
+    void RefuseComponent(const std::type_info& component, const std::type_info& transform) const;
     void UpdateActiveInHierarchy();
     void SetScene(Scene* scene);
 
@@ -141,18 +142,15 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     return detail::CreateGameObject(std::move(name), parent, std::make_unique<TTransform>());
 }
 
-template <class TTransform>
-TTransform& GameObject::ReplaceTransform() {
-    if (auto* t = dynamic_cast<TTransform*>(transform_)) return *t;
-    auto fresh = std::make_unique<TTransform>();
-    TTransform& ref = *fresh;
-    SwapTransform(std::move(fresh));
-    return ref;
-}
-
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
+    if constexpr (requires { typename T::RequiredTransform; }) {
+        if (!transformAs<typename T::RequiredTransform>()) {
+            RefuseComponent(typeid(T), typeid(typename T::RequiredTransform));
+            return nullptr;
+        }
+    }
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = c.get();
     AttachComponent(std::move(c));

@@ -42,6 +42,14 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
+std::string TypeName(const std::type_info& t) {
+    int status = 0;
+    char* d = abi::__cxa_demangle(t.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && d ? d : t.name();
+    std::free(d);
+    return out;
+}
+
 std::string DescribeCurrentException() {
     if (!std::current_exception()) return "no exception";
     try {
@@ -50,12 +58,7 @@ std::string DescribeCurrentException() {
         return e.what();
     } catch (...) {
         const std::type_info* t = abi::__cxa_current_exception_type();
-        if (!t) return "an unknown exception";
-        int status = 0;
-        char* d = abi::__cxa_demangle(t->name(), nullptr, nullptr, &status);
-        std::string out = std::string("an exception of type ") + (status == 0 && d ? d : t->name());
-        std::free(d);
-        return out;
+        return t ? "an exception of type " + TypeName(*t) : "an unknown exception";
     }
 }
 

@@ -2,6 +2,7 @@
 // Leveled logging to stderr, capturable in tests. The game's log texts are
 // exact, so the captured record keeps the message unchanged.
 #include <functional>
+#include <typeinfo>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,9 @@ public:
     static void SetStderrLevel(LogLevel level);
     static LogLevel StderrLevel();
 };
+
+// A type's readable name ("eng::Button"), for log lines.
+std::string TypeName(const std::type_info& t);
 
 // Inside a catch block: what the exception in flight says, whatever its type
 // ("throw 1" included), for a log line.

@@ -5,7 +5,8 @@ namespace eng {
 GameObject* Instantiate(const Prefab& prefab, GameObject* parent, std::string_view name) {
     Engine& e = Engine::Current();
     Engine::BuildScope scope(e);
-    GameObject* root = GameObject::Create(name.empty() ? prefab.name : std::string(name), parent);
+    auto create = prefab.create ? prefab.create : &GameObject::Create<>;
+    GameObject* root = create(name.empty() ? prefab.name : std::string(name), parent);
     if (prefab.build) {
         try {
             prefab.build(*root);

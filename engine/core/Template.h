@@ -16,6 +16,9 @@ namespace eng {
 struct Prefab {
     std::string name;
     std::function<void(GameObject& root)> build;
+    // Makes the root, whose transform type is then fixed: an interface
+    // template gives &GameObject::Create<RectTransform>.
+    GameObject* (*create)(std::string name, GameObject* parent) = &GameObject::Create<>;
 };
 
 // Builds the template under `parent` (a root of the active scene when null).

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale relative to the parent object. Always the first
-// component of a GameObject; the hierarchy itself lives on the GameObject.
+// component of a GameObject, made with it and kept for its life; the
+// hierarchy itself lives on the GameObject.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -61,7 +62,6 @@ public:
     virtual void OnParentChanged() {}
 
 protected:
-    friend class GameObject;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_{1, 1, 1};

@@ -72,9 +72,9 @@ RaycastResult EventSystem::RaycastFirst(Vec2 screen) const {
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
-    for (auto& [id, d] : pointers_) {
+    for (auto& [id, p] : pointers_) {
         if (pointerId != -1 && id != pointerId) continue;
-        const RaycastResult& r = d.pointerCurrentRaycast;
+        const RaycastResult& r = p.data.pointerCurrentRaycast;
         if (r.isValid() && r.module && r.module.Get()->hitsInterface()) return true;
     }
     return false;
@@ -88,141 +88,187 @@ bool EventSystem::IsScreenPointOverGameObject(Vec2 screen) const {
 
 const PointerEventData* EventSystem::GetPointer(int pointerId) const {
     auto it = pointers_.find(pointerId);
-    return it == pointers_.end() ? nullptr : &it->second;
+    return it == pointers_.end() ? nullptr : &it->second.data;
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* go) {
     if (selected_.Get() == go) return;
-    if (GameObject* old = selected_.Get()) ExecuteEvents::Execute<IDeselectHandler>(old, [](IDeselectHandler& h) { h.OnDeselect(); });
-    selected_ = go;
-    if (go) ExecuteEvents::Execute<ISelectHandler>(go, [](ISelectHandler& h) { h.OnSelect(); });
+    Ref<GameObject> old = selected_, next = go;
+    selected_ = next;
+    if (old) ExecuteEvents::Execute<IDeselectHandler>(old.Get(), [](IDeselectHandler& h) { h.OnDeselect(); });
+    // A deselect handler may have selected something else; that choice stands.
+    if (next && selected_ == next)
+        ExecuteEvents::Execute<ISelectHandler>(next.Get(), [](ISelectHandler& h) { h.OnSelect(); });
+}
+
+PointerEventData* EventSystem::Live(int id, unsigned press) {
+    auto it = pointers_.find(id);
+    return it != pointers_.end() && it->second.press == press ? &it->second.data : nullptr;
+}
+
+// Hands `e` to the H handlers of `target` while the press lasts. What a
+// handler may change for the rest of the press is copied back.
+template <class H>
+PointerEventData* EventSystem::Send(int id, unsigned press, GameObject* target, PointerEventData& e,
+                                    void (H::*handler)(PointerEventData&)) {
+    ExecuteEvents::Execute<H>(target, [&](H& h) {
+        if (Live(id, press)) (h.*handler)(e);
+    });
+    PointerEventData* d = Live(id, press);
+    if (d) {
+        d->useDragThreshold = e.useDragThreshold;
+        d->used = e.used;
+    }
+    return d;
 }
 
 void EventSystem::ProcessPointer(int pointerId, Vec2 screen, TouchPhase phase) {
     bool began = phase == TouchPhase::Began;
-    auto it = pointers_.find(pointerId);
-    if (it == pointers_.end()) {
+    bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Canceled;
+    if (began) {
+        cancelled_.erase(pointerId);
+    } else if (cancelled_.count(pointerId)) {
+        if (ends) cancelled_.erase(pointerId);
+        return;
+    }
+    if (!pointers_.count(pointerId)) {
         // A finger we never saw go down: treat its first sighting as the press.
-        if (phase == TouchPhase::Ended || phase == TouchPhase::Canceled) return;
+        if (ends) return;
         began = true;
     } else if (began) {
         // Down again without an up: end the old press first.
-        Release(it->second, true);
-        pointers_.erase(it);
+        End(pointerId, true);
     }
-    PointerEventData& d = pointers_[pointerId];
-    d.pointerId = pointerId;
-    d.delta = began ? Vec2{} : screen - d.position;
-    d.position = screen;
-    d.pointerCurrentRaycast = RaycastFirst(screen);
+    RaycastResult hit = RaycastFirst(screen);
     if (began) {
-        Press(d);
+        Pointer& p = pointers_[pointerId];
+        p = Pointer{};
+        p.press = ++presses_;
+        p.data.pointerId = pointerId;
+        p.data.position = screen;
+        p.data.pointerCurrentRaycast = hit;
+        Press(pointerId, p.press);
         return;
     }
-    switch (phase) {
-        case TouchPhase::Moved:
-        case TouchPhase::Stationary:
-            Drag(d);
-            break;
-        case TouchPhase::Ended:
-        case TouchPhase::Canceled: {
-            Release(d, phase == TouchPhase::Canceled);
-            pointers_.erase(pointerId);
-            break;
-        }
-        case TouchPhase::Began: break;
+    auto it = pointers_.find(pointerId);
+    if (it == pointers_.end()) return;
+    PointerEventData& d = it->second.data;
+    d.delta = screen - d.position;
+    d.position = screen;
+    d.pointerCurrentRaycast = hit;
+    if (ends)
+        End(pointerId, phase == TouchPhase::Canceled);
+    else
+        Drag(pointerId, it->second.press);
+}
+
+void EventSystem::Press(int id, unsigned press) {
+    PointerEventData* d = Live(id, press);
+    d->eligibleForClick = true;
+    d->dragging = false;
+    d->useDragThreshold = true;
+    d->used = false;
+    d->pressPosition = d->position;
+    d->pointerPressRaycast = d->pointerCurrentRaycast;
+    Ref<GameObject> over = d->pointerCurrentRaycast.gameObject;
+
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over.Get()) != selected_.Get()) {
+        SetSelectedGameObject(nullptr);
+        if (!(d = Live(id, press))) return;
+    }
+
+    // The press is taken before the handlers hear of it, so a cancel from
+    // one of them ends it with a pointer-up.
+    Ref<GameObject> down = ExecuteEvents::GetEventHandler<IPointerDownHandler>(over.Get());
+    d->pointerPress = down ? down.Get() : ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.Get());
+    d->rawPointerPress = over;
+    d->pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over.Get());
+    Ref<GameObject> drag = d->pointerDrag;
+    if (down) {
+        PointerEventData e = *d;
+        if (!(d = Send(id, press, down.Get(), e, &IPointerDownHandler::OnPointerDown))) return;
+    }
+    if (drag) {
+        PointerEventData e = *d;
+        Send(id, press, drag.Get(), e, &IInitializePotentialDragHandler::OnInitializePotentialDrag);
     }
 }
 
-void EventSystem::Press(PointerEventData& d) {
-    GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
-    d.eligibleForClick = true;
-    d.dragging = false;
-    d.useDragThreshold = true;
-    d.used = false;
-    d.pressPosition = d.position;
-    d.pointerPressRaycast = d.pointerCurrentRaycast;
-
-    GameObject* selectTarget = ExecuteEvents::GetEventHandler<ISelectHandler>(over);
-    if (selectTarget != selected_.Get()) SetSelectedGameObject(nullptr);
-
-    GameObject* pressed =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(d); });
-    if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-    d.pointerPress = pressed;
-    d.rawPointerPress = over;
-    d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
-    if (GameObject* drag = d.pointerDrag.Get())
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
-            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
-}
-
-void EventSystem::Drag(PointerEventData& d) {
-    GameObject* drag = d.pointerDrag.Get();
+void EventSystem::Drag(int id, unsigned press) {
+    PointerEventData* d = Live(id, press);
+    Ref<GameObject> drag = d->pointerDrag;
     if (!drag) return;
-    if (!d.dragging) {
-        bool far = Vec2::Distance(d.pressPosition, d.position) >= pixelDragThreshold;
-        if (d.useDragThreshold && !far) return;
-        if (d.delta == Vec2{} && !far) return;
-        ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(d); });
-        d.dragging = true;
+    if (!d->dragging) {
+        bool far = Vec2::Distance(d->pressPosition, d->position) >= pixelDragThreshold;
+        if (d->useDragThreshold && !far) return;
+        if (d->delta == Vec2{} && !far) return;
+        PointerEventData e = *d;
+        d->dragging = true;  // a cancel from the handler ends the drag too
+        if (!(d = Send(id, press, drag.Get(), e, &IBeginDragHandler::OnBeginDrag))) return;
     }
-    if (GameObject* pressed = d.pointerPress.Get(); pressed && pressed != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
-        d.eligibleForClick = false;
-        d.pointerPress.Reset();
-        d.rawPointerPress.Reset();
+    if (Ref<GameObject> pressed = d->pointerPress; pressed && pressed.Get() != drag.Get()) {
+        PointerEventData e = *d;
+        d->eligibleForClick = false;
+        d->pointerPress.Reset();
+        d->rawPointerPress.Reset();
+        if (!(d = Send(id, press, pressed.Get(), e, &IPointerUpHandler::OnPointerUp))) return;
     }
-    if (d.delta == Vec2{}) return;
-    if (GameObject* target = d.pointerDrag.Get())
-        ExecuteEvents::Execute<IDragHandler>(target, [&](IDragHandler& h) { h.OnDrag(d); });
+    if (d->delta == Vec2{}) return;
+    if (Ref<GameObject> target = d->pointerDrag) {
+        PointerEventData e = *d;
+        Send(id, press, target.Get(), e, &IDragHandler::OnDrag);
+    }
 }
 
-void EventSystem::Release(PointerEventData& d, bool cancelled) {
-    GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
-    if (GameObject* pressed = d.pointerPress.Get()) {
-        ExecuteEvents::Execute<IPointerUpHandler>(pressed, [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+void EventSystem::End(int id, bool cancelled) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) return;
+    // Out of the map first: nothing a handler does can end it twice.
+    PointerEventData d = std::move(it->second.data);
+    pointers_.erase(it);
+    unsigned cancels = cancels_;
+    auto clicks = [&] { return !cancelled && cancels == cancels_; };
+    if (Ref<GameObject> pressed = d.pointerPress) {
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(d); });
+        GameObject* over = d.pointerCurrentRaycast.gameObject.Get();
         GameObject* clickTarget = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
-        if (!cancelled && d.eligibleForClick && clickTarget == d.pointerPress.Get() && clickTarget) {
+        if (clicks() && d.eligibleForClick && clickTarget && clickTarget == d.pointerPress.Get()) {
             ++d.clickCount;
-            ExecuteEvents::Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) { h.OnPointerClick(d); });
+            ExecuteEvents::Execute<IPointerClickHandler>(clickTarget, [&](IPointerClickHandler& h) {
+                if (clicks()) h.OnPointerClick(d);
+            });
         }
     }
-    if (GameObject* drag = d.pointerDrag.Get(); drag && d.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(d); });
-    d.eligibleForClick = false;
-    d.dragging = false;
-    d.pointerPress.Reset();
-    d.rawPointerPress.Reset();
-    d.pointerDrag.Reset();
+    if (Ref<GameObject> drag = d.pointerDrag; drag && d.dragging)
+        ExecuteEvents::Execute<IEndDragHandler>(drag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(d); });
 }
 
 void EventSystem::CancelAll() {
-    auto ids = std::vector<int>{};
-    for (auto& [id, d] : pointers_) ids.push_back(id);
+    ++cancels_;
+    std::vector<int> ids;
+    for (auto& [id, p] : pointers_) ids.push_back(id);
     for (int id : ids) {
-        auto it = pointers_.find(id);
-        if (it == pointers_.end()) continue;
-        Release(it->second, true);
-        pointers_.erase(id);
+        if (!pointers_.count(id)) continue;
+        cancelled_.insert(id);
+        End(id, true);
     }
-    inputFingers_.clear();
 }
 
 void EventSystem::Process() {
+    std::vector<Touch> touches;
+    for (int i = 0, n = Input::touchCount(); i < n; ++i)
+        if (Touch t = Input::GetTouch(i); t.fingerId >= 0) touches.push_back(t);
     std::vector<int> seen;
-    int n = Input::touchCount();
-    for (int i = 0; i < n; ++i) {
-        Touch t = Input::GetTouch(i);
-        if (t.fingerId < 0) continue;
+    for (const Touch& t : touches) {
         seen.push_back(t.fingerId);
-        ProcessPointer(t.fingerId, t.position, t.phase);
+        // A handler may turn reading off: the rest is left to direct calls.
+        if (readInput) ProcessPointer(t.fingerId, t.position, t.phase);
     }
     // A finger that left the list without an end was lost: cancel it.
     for (int id : inputFingers_)
-        if (std::find(seen.begin(), seen.end(), id) == seen.end() && pointers_.count(id)) {
-            Release(pointers_[id], true);
-            pointers_.erase(id);
+        if (std::find(seen.begin(), seen.end(), id) == seen.end()) {
+            cancelled_.erase(id);
+            if (readInput) End(id, true);
         }
     inputFingers_ = std::move(seen);
 }

@@ -13,7 +13,11 @@
 //            handler above the object now under the finger is that same
 //            object; drags end;
 //   cancel:  like release, without the click.
+// Handlers may do anything, CancelAll included: each gets a copy of the
+// pointer's data, and the pointer is looked up again after every call. A
+// pointer CancelAll ends sends nothing more until its finger lifts.
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -62,13 +66,25 @@ public:
     bool readInput = true;
 
 private:
-    void Press(PointerEventData& d);
-    void Drag(PointerEventData& d);
-    void Release(PointerEventData& d, bool cancelled);
+    struct Pointer {
+        PointerEventData data;
+        unsigned press = 0;  // tells this press from a later one of the same finger
+    };
+    // The data of the press `press` of pointer `id`, null once it ended.
+    PointerEventData* Live(int id, unsigned press);
+    template <class H>
+    PointerEventData* Send(int id, unsigned press, GameObject* target, PointerEventData& e,
+                           void (H::*handler)(PointerEventData&));
+    void Press(int id, unsigned press);
+    void Drag(int id, unsigned press);
+    void End(int id, bool cancelled);
 
     Engine& engine_;
     std::vector<Ref<BaseRaycaster>> raycasters_;
-    std::map<int, PointerEventData> pointers_;
+    std::map<int, Pointer> pointers_;
+    unsigned presses_ = 0;
+    unsigned cancels_ = 0;           // CancelAll calls so far
+    std::set<int> cancelled_;        // ended by CancelAll, finger still down
     std::vector<int> inputFingers_;  // pointers fed from Input last frame
     Ref<GameObject> selected_;
 };

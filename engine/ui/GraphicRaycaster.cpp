@@ -7,8 +7,6 @@
 
 namespace eng {
 
-void GraphicRaycaster::Awake() { gameObject().ReplaceTransform<RectTransform>(); }
-
 namespace {
 bool IsOverlay(const Canvas* c) { return c && c->renderMode() == RenderMode::ScreenSpaceOverlay; }
 

@@ -4,6 +4,7 @@
 // them. Graphics later in the hierarchy are drawn on top and come first.
 // Nested canvases with a raycaster of their own are left to it.
 #include "engine/ui/BaseRaycaster.h"
+#include "engine/ui/RectTransform.h"
 
 namespace eng {
 
@@ -11,14 +12,12 @@ class Canvas;
 
 class GraphicRaycaster : public BaseRaycaster {
 public:
+    using RequiredTransform = RectTransform;  // it sits on a canvas
     void Raycast(Vec2 screen, std::vector<RaycastResult>& results) override;
     // Screen-space overlay canvases sit above everything, by sorting order.
     int sortOrderPriority() const override;
     int renderOrderPriority() const override;
     bool hitsInterface() const override { return true; }
-
-protected:
-    void Awake() override;
 };
 
 } // namespace eng

@@ -1,6 +1,7 @@
 #pragma once
-// Base of interface components: gives the object a rect transform (swapping
-// a plain transform for one on first use).
+// Base of interface components. They belong on interface objects, made with
+// a RectTransform they keep for life (GameObject::Create<RectTransform>, or a
+// template whose root is made so); AddComponent refuses them elsewhere.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -9,11 +10,9 @@ namespace eng {
 
 class UiBehaviour : public Component {
 public:
-    RectTransform& rectTransform() const { return gameObject().ReplaceTransform<RectTransform>(); }
+    using RequiredTransform = RectTransform;
+    RectTransform& rectTransform() const { return static_cast<RectTransform&>(transform()); }
     bool IsActive() const { return isActiveAndEnabled(); }
-
-protected:
-    void Awake() override { rectTransform(); }
 };
 
 } // namespace eng

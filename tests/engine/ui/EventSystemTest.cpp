@@ -120,8 +120,30 @@ TEST_F(RaycastOrderTest, OverlayCanvasesSitAboveWorldSpaceCanvases) {
     EXPECT_NE(Names(EventSystem::Current().RaycastAll({450, 450})).back(), "Back");
 }
 
+// Something a handler does each time it logs `on` ("Panel.up").
+struct Reaction {
+    std::string on;
+    std::function<void(Component& handler)> act;
+};
+
+class Logger {
+public:
+    std::vector<std::string>* log = nullptr;
+    Reaction* reaction = nullptr;
+
+protected:
+    void Add(Component& self, const std::string& what) {
+        log->push_back(self.name() + "." + what);
+        if (reaction && reaction->act && log->back() == reaction->on) {
+            auto act = reaction->act;
+            act(self);
+        }
+    }
+};
+
 // Records every pointer event it gets.
 class Recorder : public Component,
+                 public Logger,
                  public IPointerDownHandler,
                  public IPointerUpHandler,
                  public IPointerClickHandler,
@@ -129,30 +151,57 @@ class Recorder : public Component,
                  public IDragHandler,
                  public IEndDragHandler {
 public:
-    std::vector<std::string>* log = nullptr;
-    void OnPointerDown(PointerEventData&) override { Add("down"); }
-    void OnPointerUp(PointerEventData&) override { Add("up"); }
-    void OnPointerClick(PointerEventData&) override { Add("click"); }
-    void OnBeginDrag(PointerEventData&) override { Add("begin"); }
-    void OnDrag(PointerEventData&) override { Add("drag"); }
-    void OnEndDrag(PointerEventData&) override { Add("end"); }
+    void OnPointerDown(PointerEventData&) override { Add(*this, "down"); }
+    void OnPointerUp(PointerEventData&) override { Add(*this, "up"); }
+    void OnPointerClick(PointerEventData&) override { Add(*this, "click"); }
+    void OnBeginDrag(PointerEventData&) override { Add(*this, "begin"); }
+    void OnDrag(PointerEventData&) override { Add(*this, "drag"); }
+    void OnEndDrag(PointerEventData&) override { Add(*this, "end"); }
+};
 
-private:
-    void Add(const std::string& what) { log->push_back(name() + "." + what); }
+// Takes presses only, so a drag handler above it takes the drags.
+class PressRecorder : public Component,
+                      public Logger,
+                      public IPointerDownHandler,
+                      public IPointerUpHandler,
+                      public IPointerClickHandler {
+public:
+    void OnPointerDown(PointerEventData&) override { Add(*this, "down"); }
+    void OnPointerUp(PointerEventData&) override { Add(*this, "up"); }
+    void OnPointerClick(PointerEventData&) override { Add(*this, "click"); }
+};
+
+class DragPreparer : public Component, public Logger, public IInitializePotentialDragHandler {
+public:
+    void OnInitializePotentialDrag(PointerEventData&) override { Add(*this, "init"); }
+};
+
+class SelectRecorder : public Component, public Logger, public ISelectHandler, public IDeselectHandler {
+public:
+    void OnSelect() override { Add(*this, "select"); }
+    void OnDeselect() override { Add(*this, "deselect"); }
 };
 
 class PointerEventsTest : public testsupport::EngineTest {
-protected:
+public:
     void SetUp() override {
         EngineTest::SetUp();
+        Build();
+    }
+    void Build() {
         canvas = uitest::MakeCanvas("Canvas");
         panel = MakeImage("Panel", canvas, {0, 0, 400, 400});
-        panel->AddComponent<Recorder>()->log = &log;
+        Listen(panel->AddComponent<Recorder>());
         leaf = MakeImage("Leaf", panel, {100, 100, 100, 100});
+    }
+    void Listen(Logger* l) {
+        l->log = &log;
+        l->reaction = &reaction;
     }
     void Send(TouchPhase phase, Vec2 p, int id = 0) { EventSystem::Current().ProcessPointer(id, p, phase); }
     GameObject *canvas, *panel, *leaf;
     std::vector<std::string> log;
+    Reaction reaction;
 };
 
 TEST_F(PointerEventsTest, EventsBubbleToTheNearestHandlerAndDragsNeedTheThreshold) {
@@ -207,6 +256,132 @@ TEST_F(PointerEventsTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     Send(TouchPhase::Ended, {150, 150});
     EXPECT_EQ(capture.Count("[EventSystem] handler on Panel failed: boom"), 1);
     EXPECT_EQ(log, (std::vector<std::string>{"Panel.down", "Panel.up", "Panel.click"}));
+}
+
+// A popup opening from a handler cancels the touches under it; a handler may
+// also destroy its own object. Either way the gesture ends once, and a
+// cancelled finger sends nothing more until it lifts.
+TEST_F(PointerEventsTest, HandlersMayCancelEveryPointerOrDestroyTheirObject) {
+    auto cancelAll = [](Component&) { EventSystem::Current().CancelAll(); };
+    auto destroyOwn = [](Component& c) { DestroyImmediate(&c.gameObject()); };
+    using Log = std::vector<std::string>;
+    const Log tap = {"Panel.down", "Panel.up", "Panel.click"};
+    struct Case {
+        const char* name;
+        Reaction reaction;
+        std::function<void(PointerEventsTest&)> setup;
+        Log drag;  // of a drag across the leaf
+        Log tap;   // of a tap after it
+    };
+    const std::vector<Case> cases = {
+        {"cancel at pointer down", {"Panel.down", cancelAll}, nullptr, {"Panel.down", "Panel.up"}, tap},
+        {"cancel at the potential drag",
+         {"Panel.init", cancelAll},
+         [](PointerEventsTest& t) { t.Listen(t.panel->AddComponent<DragPreparer>()); },
+         {"Panel.down", "Panel.init", "Panel.up"},
+         {"Panel.down", "Panel.init", "Panel.up", "Panel.click"}},
+        {"cancel at begin drag",
+         {"Panel.begin", cancelAll},
+         nullptr,
+         {"Panel.down", "Panel.begin", "Panel.up", "Panel.end"},
+         tap},
+        {"cancel at drag",
+         {"Panel.drag", cancelAll},
+         nullptr,
+         {"Panel.down", "Panel.begin", "Panel.drag", "Panel.up", "Panel.end"},
+         tap},
+        {"cancel at pointer up",
+         {"Panel.up", cancelAll},
+         nullptr,
+         {"Panel.down", "Panel.begin", "Panel.drag", "Panel.drag", "Panel.up", "Panel.end"},
+         tap},
+        {"cancel at click",
+         {"Panel.click", cancelAll},
+         nullptr,
+         {"Panel.down", "Panel.begin", "Panel.drag", "Panel.drag", "Panel.up", "Panel.click", "Panel.end"},
+         tap},
+        {"cancel at end drag",
+         {"Panel.end", cancelAll},
+         nullptr,
+         {"Panel.down", "Panel.begin", "Panel.drag", "Panel.drag", "Panel.up", "Panel.click", "Panel.end"},
+         tap},
+        {"cancel at the pointer up of a press the drag takes away",
+         {"Leaf.up", cancelAll},
+         [](PointerEventsTest& t) { t.Listen(t.leaf->AddComponent<PressRecorder>()); },
+         {"Leaf.down", "Panel.begin", "Leaf.up", "Panel.end"},
+         {"Leaf.down", "Leaf.up", "Leaf.click"}},
+        {"cancel at the deselect a press sends",
+         {"Field.deselect", cancelAll},
+         [](PointerEventsTest& t) {
+             auto* field = MakeImage("Field", t.canvas, {600, 600, 100, 100});
+             t.Listen(field->AddComponent<SelectRecorder>());
+             EventSystem::Current().SetSelectedGameObject(field);
+         },
+         {"Field.select", "Field.deselect"},
+         tap},
+        {"destroy at pointer down", {"Panel.down", destroyOwn}, nullptr, {"Panel.down"}, {}},
+        {"destroy at begin drag", {"Panel.begin", destroyOwn}, nullptr, {"Panel.down", "Panel.begin"}, {}},
+        {"destroy at drag", {"Panel.drag", destroyOwn}, nullptr, {"Panel.down", "Panel.begin", "Panel.drag"}, {}},
+        {"destroy at pointer up",
+         {"Panel.up", destroyOwn},
+         nullptr,
+         {"Panel.down", "Panel.begin", "Panel.drag", "Panel.drag", "Panel.up"},
+         {}},
+        {"destroy at click",
+         {"Panel.click", destroyOwn},
+         nullptr,
+         {"Panel.down", "Panel.begin", "Panel.drag", "Panel.drag", "Panel.up", "Panel.click"},
+         {}},
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        if (i > 0) {
+            DestroyImmediate(canvas);
+            Build();
+        }
+        log.clear();
+        reaction = c.reaction;
+        if (c.setup) c.setup(*this);
+        Send(TouchPhase::Began, {150, 150});
+        Send(TouchPhase::Moved, {175, 150});
+        Send(TouchPhase::Moved, {190, 150});
+        Send(TouchPhase::Ended, {190, 150});
+        EXPECT_EQ(log, c.drag);
+        log.clear();
+        reaction = {};
+        Send(TouchPhase::Began, {150, 150});
+        Send(TouchPhase::Ended, {150, 150});
+        EXPECT_EQ(log, c.tap);
+    }
+}
+
+TEST_F(PointerEventsTest, ACancelledFingerSendsNothingUntilItLifts) {
+    auto& input = engine->GetService<InputSource>();
+    input.PointerDown(0, {150, 150});
+    Frames(1);
+    EventSystem::Current().CancelAll();  // focus lost with the finger down
+    input.PointerMove(0, {190, 150});
+    Frames(2);
+    input.PointerUp(0, {190, 150});
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel.down", "Panel.up"}));
+
+    log.clear();
+    input.PointerDown(0, {150, 150});
+    Frames(1);
+    input.PointerUp(0, {150, 150});
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Panel.down", "Panel.up", "Panel.click"}));
+}
+
+TEST_F(PointerEventsTest, TurningInputOffFromAHandlerLeavesTheFramesOtherTouches) {
+    reaction = {"Panel.down", [](Component&) { EventSystem::Current().readInput = false; }};
+    auto& input = engine->GetService<InputSource>();
+    input.PointerDown(0, {150, 150});
+    input.PointerDown(1, {160, 160});
+    Frames(1);
+    EXPECT_EQ(log, std::vector<std::string>{"Panel.down"});
 }
 
 TEST_F(PointerEventsTest, DestroyingTheTargetMidPressIsSafe) {

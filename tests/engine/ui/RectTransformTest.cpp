@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Template.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "support/EngineFixture.h"
 #include "support/UiTestSupport.h"
@@ -123,6 +129,48 @@ TEST_F(RectTransformTest, WorldCornersFollowScaleAndRotation) {
     corners = RT(child).GetWorldCorners();
     // The lower-left corner (-50, -25) turns to (25, -50), then the parent scales and moves it.
     ExpectVec(corners[0].xy(), {1050, 400});
+}
+
+// Whatever arrives on an object, the transform it was made with stays: a
+// handle taken early still reads it and a tween on it keeps running. An
+// interface component on an object made plain is refused, out loud.
+TEST_F(RectTransformTest, AnObjectKeepsTheTransformItWasMadeWith) {
+    struct Case {
+        const char* name;
+        std::function<GameObject*()> make;
+        bool interface;
+    };
+    const std::vector<Case> cases = {
+        {"made as an interface object", [] { return GameObject::Create<RectTransform>("Row"); }, true},
+        {"made by an interface template",
+         [] { return Instantiate(Prefab{"Row", nullptr, &GameObject::Create<RectTransform>}); }, true},
+        {"made plain", [] { return GameObject::Create("Row"); }, false},
+        {"made by a plain template", [] { return Instantiate(Prefab{"Row", nullptr}); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = c.make();
+        Ref<Transform> early = &go->transform();
+        tween::Scale(&go->transform(), 2.f, 1.f);
+        Frames(2);
+        LogCapture capture;
+        bool added[] = {go->AddComponent<HorizontalLayoutGroup>() != nullptr, go->GetOrAddComponent<Image>() != nullptr,
+                        go->AddComponent<GraphicRaycaster>() != nullptr};
+        for (bool a : added) EXPECT_EQ(a, c.interface);
+        EXPECT_EQ(capture.Count("it needs a eng::RectTransform"), c.interface ? 0 : 3);
+        EXPECT_EQ(go->transformAs<RectTransform>() != nullptr, c.interface);
+        EXPECT_TRUE(early);
+        EXPECT_EQ(early.Get(), &go->transform());
+        Seconds(1);
+        EXPECT_NEAR(go->transform().localScale().x, 2, 1e-4f);
+        if (!c.interface) {
+            EXPECT_TRUE(capture.Contains(LogLevel::Error,
+                                         "[GameObject] eng::HorizontalLayoutGroup not added to \"Row\": it needs a "
+                                         "eng::RectTransform, and an object keeps the transform it was made with "
+                                         "(GameObject::Create<eng::RectTransform>)"));
+        }
+        DestroyImmediate(go);
+    }
 }
 
 class CanvasScalerTest : public testsupport::EngineTest {};

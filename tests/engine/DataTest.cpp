@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Mode { Undefined = 0, Main = 100 };
+constexpr bool JsonEnumValid(Mode m) { return m == Mode::Undefined || m == Mode::Main; }
 
 struct Inner {
     int count = 1;

@@ -3,6 +3,7 @@
 // the formats, so everything is ordered_json. Readers are lenient: a missing
 // or wrong-typed member keeps its default, logs one line, and never throws.
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -20,9 +21,18 @@ namespace eng {
 
 using Json = nlohmann::ordered_json;
 
+// Every JSON text, stored or shipped, is parsed by ParseJson under these caps.
+// Copying, comparing and writing a document recurse once per level, so a
+// deeper one would overflow the stack; ours nest a few levels at most.
+inline constexpr int kMaxJsonDepth = 128;
+inline constexpr size_t kMaxJsonTextBytes = size_t{4} << 20;
+
 // Compact text; invalid UTF-8 is replaced rather than thrown on.
 std::string ToJsonText(const Json& j);
-// nullopt (and one logged warning naming `context`) when the text is not JSON.
+// nullopt (and one logged warning naming `context` and the reason) when the
+// text is not JSON, is longer than kMaxJsonTextBytes or nests objects and
+// arrays more than kMaxJsonDepth deep. A deep text is refused while it is
+// read, before any of it is built.
 std::optional<Json> ParseJson(std::string_view text, std::string_view context);
 
 class JsonReader;

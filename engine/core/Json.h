@@ -31,8 +31,7 @@ inline constexpr size_t kMaxJsonTextBytes = size_t{4} << 20;
 std::string ToJsonText(const Json& j);
 // nullopt (and one logged warning naming `context` and the reason) when the
 // text is not JSON, is longer than kMaxJsonTextBytes or nests objects and
-// arrays more than kMaxJsonDepth deep. A deep text is refused while it is
-// read, before any of it is built.
+// arrays more than kMaxJsonDepth deep. Nothing past the cap is ever built.
 std::optional<Json> ParseJson(std::string_view text, std::string_view context);
 
 class JsonReader;

@@ -14,3 +14,23 @@ enum class GameItemType : int32_t {
     NoAds = 2001,  // amount in days
     Ads = 2002,    // paid by watching one rewarded video
 };
+
+// The members a template may name; a new member is listed here too (the
+// compiler warns about a missing case).
+constexpr bool JsonEnumValid(GameItemType v) {
+    switch (v) {
+    case GameItemType::None:
+    case GameItemType::Coin:
+    case GameItemType::Hammer:
+    case GameItemType::Hint:
+    case GameItemType::Shield:
+    case GameItemType::DailyChallengePass:
+    case GameItemType::DailyChallengePassSingle:
+    case GameItemType::PiggyBankCoin:
+    case GameItemType::Trophy:
+    case GameItemType::NoAds:
+    case GameItemType::Ads:
+        return true;
+    }
+    return false;
+}

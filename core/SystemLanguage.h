@@ -51,6 +51,9 @@ enum class SystemLanguage : int {
     Unknown = 42,
 };
 
+// The numbers run without gaps from the first member to the last.
+constexpr bool JsonEnumValid(SystemLanguage v) { return v >= SystemLanguage::Afrikaans && v <= SystemLanguage::Unknown; }
+
 // The member name ("German"); a number outside the list prints as that number.
 std::string SystemLanguageName(SystemLanguage language);
 

@@ -19,7 +19,8 @@ public:
     // nullopt for a path outside the folder or a missing file (not logged).
     static std::optional<std::filesystem::path> Resolve(std::string_view relPath);
     static std::optional<std::string> ReadText(std::string_view relPath);
-    // nullopt when missing (not logged) or not JSON (logged once, naming the file).
+    // nullopt when missing (not logged), or not JSON, too large or too deep
+    // (logged once, naming the file); see ParseJson.
     static std::optional<Json> ReadJson(std::string_view relPath);
     // A configuration resource by name: resources/<name>, .json or .txt.
     static std::optional<std::string> LoadResourceText(std::string_view name);

@@ -2,6 +2,8 @@
 // JSON for everything stored, sent or read from assets. Key order is part of
 // the formats, so everything is ordered_json. Readers are lenient: a missing
 // or wrong-typed member keeps its default, logs one line, and never throws.
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -19,12 +21,32 @@ namespace eng {
 
 using Json = nlohmann::ordered_json;
 
+// Every JSON text, stored or shipped, is parsed by ParseJson under these caps.
+// Copying, comparing and writing a document recurse once per level, so a
+// deeper one would overflow the stack; ours nest a few levels at most.
+inline constexpr int kMaxJsonDepth = 128;
+inline constexpr size_t kMaxJsonTextBytes = size_t{4} << 20;
+
 // Compact text; invalid UTF-8 is replaced rather than thrown on.
 std::string ToJsonText(const Json& j);
-// nullopt (and one logged warning naming `context`) when the text is not JSON.
+// nullopt (and one logged warning naming `context` and the reason) when the
+// text is not JSON, is longer than kMaxJsonTextBytes or nests objects and
+// arrays more than kMaxJsonDepth deep. Nothing past the cap is ever built.
 std::optional<Json> ParseJson(std::string_view text, std::string_view context);
 
 class JsonReader;
+
+// An enum read from JSON names its members in a function beside it, found by
+// argument-dependent lookup:
+//     enum class Fill : int32_t { None = 0, Solid = 10 };
+//     constexpr bool JsonEnumValid(Fill v) { return v == Fill::None || v == Fill::Solid; }
+// A number outside them reads as a wrong-typed member. Reading an enum without
+// one does not compile. The enum needs a fixed underlying type (every scoped
+// enum has one), or casting an arbitrary number into it is undefined.
+template <class T>
+concept JsonEnum = std::is_enum_v<T> && requires(T e) {
+    { JsonEnumValid(e) } -> std::same_as<bool>;
+};
 
 template <class T>
 concept JsonReadable = requires(T& t, JsonReader& r) { t.Read(r); };
@@ -65,8 +87,11 @@ public:
             out = v.get<bool>();
             return true;
         } else if constexpr (std::is_enum_v<T>) {
+            static_assert(JsonEnum<T>, "declare constexpr bool JsonEnumValid(T) next to the enum");
+            static_assert(requires { T{std::underlying_type_t<T>{}}; }, "give the enum a fixed underlying type");
             std::underlying_type_t<T> n{};
             if (!Convert(v, n, path)) return false;
+            if (!JsonEnumValid(static_cast<T>(n))) return false;
             out = static_cast<T>(n);
             return true;
         } else if constexpr (std::is_integral_v<T>) {

@@ -34,10 +34,12 @@ Sequence Sequence::Create(Owner owner) {
 detail::SequenceNode* Sequence::Building(const char* what) const {
     auto* s = dynamic_cast<detail::SequenceNode*>(Live());
     if (!s) return nullptr;
-    if (s->primed) {
-        TweenWarning(std::string(what) + ": a sequence cannot change once it runs");
-        return nullptr;
-    }
+    // A nested sequence that its parent skipped (its link died) is not primed itself.
+    for (const detail::TweenNode* n = s; n; n = n->parent)
+        if (n->primed) {
+            TweenWarning(std::string(what) + ": a sequence cannot change once it runs");
+            return nullptr;
+        }
     return s;
 }
 
@@ -84,7 +86,7 @@ Sequence& Sequence::PrependCallback(Owner owner, std::function<void()> fn) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto* s = Building("AppendInterval")) s->duration = static_cast<float>(s->duration + CheckedTime(seconds, "AppendInterval"));
+    if (auto* s = Building("AppendInterval")) s->Extend(CheckedTime(seconds, "AppendInterval"));
     return *this;
 }
 

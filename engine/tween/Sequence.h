@@ -9,6 +9,10 @@
 // inside run when the playhead passes them going forward (each cycle), never
 // on the backward cycles of a Yoyo loop, and never when the sequence is
 // killed or completed early. Add steps before the sequence first updates.
+// A sequence inside another may still grow until the outer one first
+// updates: the outer makes room as if the time it grew by were cut in at its
+// old end, so whatever starts there or later moves later with it. Once the
+// outermost sequence runs, every change is refused with a warning.
 #include <functional>
 
 #include "engine/tween/Tween.h"

@@ -41,9 +41,9 @@ bool SequenceNode::AddTween(double at, const std::shared_ptr<TweenNode>& child, 
     // Steps after this one need its length now.
     child->ResolveSpeed();
     child->parent = this;
-    Item item{at + child->delay, child, {}, false};
+    Item item{at + child->delay, child, {}, false, child->Total()};
     child->delay = 0;
-    double end = item.at + child->Total();
+    double end = item.at + item.length;
     if (prepend) {
         Shift(end);
         items_.insert(items_.begin(), std::move(item));
@@ -54,6 +54,7 @@ bool SequenceNode::AddTween(double at, const std::shared_ptr<TweenNode>& child, 
         duration = static_cast<float>(std::max<double>(duration, end));
     }
     dirty_ = true;
+    Resized();
     return true;
 }
 
@@ -67,12 +68,40 @@ void SequenceNode::AddCallback(double at, Delegate<void()> fn, bool prepend) {
         duration = static_cast<float>(std::max<double>(duration, at));
     }
     dirty_ = true;
+    Resized();
 }
 
 void SequenceNode::Shift(double seconds) {
     for (auto& i : items_) i.at += seconds;
     lastInsertAt += seconds;
     duration = static_cast<float>(duration + seconds);
+    Resized();
+}
+
+void SequenceNode::Extend(double seconds) {
+    duration = static_cast<float>(duration + seconds);
+    Resized();
+}
+
+void SequenceNode::Resized() {
+    if (parent) parent->Refit(*this);
+}
+
+void SequenceNode::Refit(const TweenNode& child) {
+    auto it = std::find_if(items_.begin(), items_.end(), [&](const Item& i) { return i.node.get() == &child; });
+    if (it == items_.end()) return;
+    const double grown = child.Total() - it->length;
+    if (grown <= 0) return;
+    const double end = it->at + it->length;
+    it->length = child.Total();
+    for (auto& i : items_)
+        if (&i != &*it && i.at >= end) i.at += grown;
+    if (lastInsertAt >= end) lastInsertAt += grown;
+    // As if `grown` seconds were cut in at the old end; the timeline's own end
+    // is never before it.
+    duration = static_cast<float>(duration + grown);
+    dirty_ = true;
+    Resized();
 }
 
 void SequenceNode::SortItems() {

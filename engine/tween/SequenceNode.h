@@ -20,6 +20,8 @@ public:
     void AddCallback(double at, Delegate<void()> fn, bool prepend);
     // Moves every step placed so far later by `seconds`.
     void Shift(double seconds);
+    // Adds `seconds` of nothing at the end.
+    void Extend(double seconds);
     // Time of the last tween placed (Join places the next one there).
     double lastInsertAt = 0;
 
@@ -36,9 +38,15 @@ private:
         std::shared_ptr<TweenNode> node;  // or a callback
         Delegate<void()> callback;
         bool passed = false;  // callback already ran in this cycle
+        double length = 0;    // the node's length as this timeline has it
     };
 
     void SortItems();
+    // A nested sequence may grow until its parent runs. The parent makes
+    // room as if that much time were cut in at the old end: whatever starts
+    // there or later moves, and so on up to the outermost sequence.
+    void Resized();
+    void Refit(const TweenNode& child);
     // Moves the playhead inside one cycle (times already mirrored for Yoyo).
     void MoveCycle(double from, double to, TweenPass& pass);
     void ResetCycle();

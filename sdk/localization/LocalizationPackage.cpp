@@ -16,6 +16,15 @@ std::string Lower(std::string_view s) {
     return out;
 }
 
+// The member `key` of an object, else null.
+const eng::Json* Member(const eng::Json& j, const char* key) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+const eng::Json* Member(const std::optional<eng::Json>& j, const char* key) { return j ? Member(*j, key) : nullptr; }
+
 } // namespace
 
 LocalizationPackage::LocalizationPackage(eng::Engine&) { LoadFromAssets(); }
@@ -34,24 +43,27 @@ void LocalizationPackage::SetLanguages(std::vector<Language> languages) {
 bool LocalizationPackage::LoadFromAssets(std::string_view folder) {
     std::string base(folder);
     std::string listPath = base + "/languages.json";
-    auto list = eng::Assets::ReadJson(listPath);
-    if (!list || !list->is_object() || !(*list)["languages"].is_array()) {
+    // Read through const access only: a non-const operator[] inserts missing keys.
+    const auto list = eng::Assets::ReadJson(listPath);
+    const eng::Json* entries = Member(list, "languages");
+    if (!entries || !entries->is_array()) {
         eng::Log::Warning("[Localization] " + listPath + " missing or broken, no tables loaded");
         SetLanguages({});
         return false;
     }
     std::vector<Language> loaded;
-    for (auto& entry : (*list)["languages"]) {
-        if (!entry.is_object() || !entry.contains("code") || !entry["code"].is_string() ||
-            entry["code"].get<std::string>().empty()) {
+    for (const eng::Json& entry : *entries) {
+        const eng::Json* code = Member(entry, "code");
+        if (!code || !code->is_string() || code->get_ref<const std::string&>().empty()) {
             eng::Log::Warning("[Localization] " + listPath + ": an entry without a code, skipped");
             continue;
         }
         Language lang;
-        lang.code = entry["code"].get<std::string>();
-        if (entry.contains("enabled") && entry["enabled"].is_boolean()) lang.enabled = entry["enabled"].get<bool>();
+        lang.code = code->get<std::string>();
+        if (const eng::Json* enabled = Member(entry, "enabled"); enabled && enabled->is_boolean())
+            lang.enabled = enabled->get<bool>();
         std::string tablePath = base + "/" + lang.code + ".json";
-        auto table = eng::Assets::ReadJson(tablePath);
+        const auto table = eng::Assets::ReadJson(tablePath);
         if (!table || !table->is_object()) {
             eng::Log::Warning("[Localization] " + tablePath + " missing or broken, the language has no texts");
         } else {

@@ -118,6 +118,34 @@ TEST(GameItemTest, MilestoneGeneratorsReadFromTemplates) {
     EXPECT_TRUE(empty.ItemGens.empty());
 }
 
+TEST(GameItemTest, ItemTypeOutsideTheMembersKeepsTheDefault) {
+    struct Case {
+        const char* value;
+        GameItemType read;
+    };
+    const std::vector<Case> cases = {
+        {"1001", GameItemType::Coin},
+        {"2002.0", GameItemType::Ads},
+        {"4242", GameItemType::None},
+        {"1500", GameItemType::None},  // between two members
+        {"-1001", GameItemType::None},
+        {"4294968297", GameItemType::None},  // wraps to 1001 if cut to 32 bits
+        {"\"Coin\"", GameItemType::None},
+        {"true", GameItemType::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        eng::LogCapture logs;
+        GameItem item;
+        ASSERT_TRUE(eng::ReadJsonText(std::string(R"({"ItemType":)") + c.value + R"(,"IntValue":3})", item, "item.json"));
+        EXPECT_EQ(item.ItemType, c.read);
+        EXPECT_EQ(item.IntValue, 3);
+        bool wrong = logs.Contains(eng::LogLevel::Warning, "[Json] item.json: member \"ItemType\" has the wrong type, default kept");
+        EXPECT_EQ(wrong, c.read == GameItemType::None);
+        EXPECT_EQ(logs.Count("\"ItemType\""), wrong ? 1 : 0);
+    }
+}
+
 // The live-operations economy record: same five names, plain fields.
 struct EconomyPayRecord {
     bool IsCoinActive = false;

@@ -111,6 +111,14 @@ TEST_F(L10NTest, UnsupportedLanguageIsRefusedAndChangesNothing) {
     EXPECT_TRUE(changes.empty());
 }
 
+TEST(L10NValues, LanguageNumbersOutsideTheListAreSkipped) {
+    LogCapture logs;
+    BaseL10NManager::Values v;
+    ASSERT_TRUE(eng::ReadJsonText(R"({"_supportedLanguages":[10, 43, -1, 4242, 6, "German"]})", v, "l10n.json"));
+    EXPECT_EQ(v._supportedLanguages, (std::vector<SL>{SL::English, SL::Chinese}));
+    EXPECT_EQ(logs.Count("has the wrong type, skipped"), 4);
+}
+
 TEST_F(L10NTest, ChangeReachesPackageAndLiveOpsHook) {
     std::vector<SL> balancy;
     auto* m = MakeManager({SL::Chinese, SL::English});

@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 enum class Mode { Undefined = 0, Main = 100 };
+constexpr bool JsonEnumValid(Mode m) { return m == Mode::Undefined || m == Mode::Main; }
 
 struct Inner {
     int count = 1;
@@ -85,6 +86,53 @@ TEST(JsonReaderTest, BrokenTextAndCompactOrderedOutput) {
     EXPECT_EQ(ToJsonText(j), "{\"zeta\":1,\"alpha\":\"城市\"}");
     j["bad"] = std::string("\xff\xfe");
     EXPECT_NO_THROW(ToJsonText(j));
+}
+
+// `levels` containers, one inside the other: [[...]] or {"o":{"o":{}}}.
+std::string Nest(int levels, bool objects) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += objects ? R"({"o":)" : "[";
+    if (objects && levels > 0) text.replace(text.size() - 5, 5, "{");
+    for (int i = 0; i < levels; ++i) text += objects ? "}" : "]";
+    return text;
+}
+
+// {"number":9,"deep":...}, `depth` levels deep in all, padded with spaces to `bytes`.
+std::string NumberNine(int depth, bool objects = false, size_t bytes = 0) {
+    std::string text = R"({"number":9,"deep":)" + Nest(depth - 1, objects) + "}";
+    if (text.size() < bytes) text.insert(1, bytes - text.size(), ' ');
+    return text;
+}
+
+TEST(JsonReaderTest, TooDeepOrTooLargeTextsReadAsAbsent) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* reason;  // null when the text reads
+    };
+    const std::vector<Case> cases = {
+        {"arrays at the depth cap", NumberNine(kMaxJsonDepth), nullptr},
+        {"objects at the depth cap", NumberNine(kMaxJsonDepth, true), nullptr},
+        {"arrays one past the cap", NumberNine(kMaxJsonDepth + 1), "nested more than 128 levels deep, ignored"},
+        {"objects one past the cap", NumberNine(kMaxJsonDepth + 1, true), "nested more than 128 levels deep, ignored"},
+        {"200 000 deep", NumberNine(200000), "nested more than 128 levels deep, ignored"},
+        {"at the size cap", NumberNine(2, false, kMaxJsonTextBytes), nullptr},
+        {"one byte past the size cap", NumberNine(2, false, kMaxJsonTextBytes + 1),
+         "4194305 bytes, over the limit of 4194304, ignored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture logs;
+        auto j = ParseJson(c.text, "deep.json");
+        EXPECT_EQ(j.has_value(), c.reason == nullptr);
+        if (c.reason) {
+            EXPECT_TRUE(logs.Contains(LogLevel::Warning, std::string("[Json] deep.json: ") + c.reason));
+            EXPECT_EQ(logs.Count("[Json]"), 1);
+        }
+        Values v;
+        EXPECT_EQ(ReadJsonText(c.text, v, "deep.json"), c.reason == nullptr);
+        EXPECT_EQ(v.number, c.reason ? 4 : 9);
+    }
 }
 
 class TemplateTest : public testsupport::EngineTest {

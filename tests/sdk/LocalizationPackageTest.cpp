@@ -77,4 +77,21 @@ TEST_F(LocalizationPackageTest, BrokenTablesLoadWhatTheyCan) {
     EXPECT_EQ(p.Translate("UI/a"), std::nullopt);
 }
 
+TEST_F(LocalizationPackageTest, DeepListReadsAsMissing) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    for (const std::string& list : {R"({"other":)" + deep + "}", R"({"languages":[{"code":"zh","x":)" + deep + "}]}"}) {
+        SCOPED_TRACE(list.substr(0, 30));
+        Write("l10n/languages.json", R"({"languages":[{"code":"zh"}]})");
+        Write("l10n/zh.json", R"({"UI/a":"甲"})");
+        LocalizationPackage p(*engine);
+        ASSERT_EQ(p.CurrentLanguage(), "zh");
+        Write("l10n/languages.json", list);
+        eng::LogCapture logs;
+        EXPECT_FALSE(p.LoadFromAssets());
+        EXPECT_TRUE(p.Languages().empty());
+        EXPECT_EQ(p.Translate("UI/a"), std::nullopt);
+        EXPECT_TRUE(logs.Contains(eng::LogLevel::Warning, "[Json] l10n/languages.json: nested more than 128 levels deep, ignored"));
+    }
+}
+
 } // namespace

@@ -95,6 +95,127 @@ TEST_F(SequenceTest, PlacesStepsByAppendJoinInsertAndPrepend) {
     }
 }
 
+TEST_F(SequenceTest, NestedSequenceGrownAfterJoiningPlaysItsNewSteps) {
+    struct Case {
+        const char* name;
+        // Builds `inner` into `s` (and maybe `mid`), then grows `inner`.
+        std::function<void(Sequence& s, Sequence& mid, Sequence& inner, SequenceTest&)> build;
+        std::map<std::string, double> starts;
+        float duration;
+    };
+    const std::vector<Case> cases = {
+        {"appended empty, then filled",
+         [](Sequence& s, Sequence&, Sequence& inner, SequenceTest& t) {
+             s.Append(inner);
+             inner.Append(t.Step("a", 0.5f)).Append(t.Step("b", 0.5f));
+         },
+         {{"a", 0}, {"b", 0.5}}, 1},
+        {"steps after it move later",
+         [](Sequence& s, Sequence&, Sequence& inner, SequenceTest& t) {
+             inner.Append(t.Step("a", 0.5f));
+             s.Append(inner).AppendInterval(0.25f).Append(t.Step("c", 0.5f)).Join(t.Step("d", 0.25f));
+             inner.Append(t.Step("b", 0.5f));
+         },
+         {{"a", 0}, {"b", 0.5}, {"c", 1.25}, {"d", 1.25}}, 1.75f},
+        {"steps with its start or inside it stay",
+         [](Sequence& s, Sequence&, Sequence& inner, SequenceTest& t) {
+             inner.Append(t.Step("a", 1));
+             s.Append(inner).Join(t.Step("j", 0.25f)).Insert(0.5f, t.Step("i", 0.25f));
+             inner.Append(t.Step("b", 0.5f));
+         },
+         {{"a", 0}, {"b", 1}, {"j", 0}, {"i", 0.5}}, 1.5f},
+        {"join, insert, prepend and intervals inside",
+         [](Sequence& s, Sequence&, Sequence& inner, SequenceTest& t) {
+             s.Append(inner).Append(t.Step("c", 0.5f));
+             inner.Append(t.Step("a", 0.5f)).Join(t.Step("b", 1)).Insert(1, t.Step("i", 0.25f));
+             inner.Prepend(t.Step("p", 0.25f)).PrependInterval(0.25f).AppendInterval(0.5f);
+         },
+         {{"p", 0.25}, {"a", 0.5}, {"b", 0.5}, {"i", 1.5}, {"c", 2.25}}, 2.75f},
+        {"a callback past its end",
+         [](Sequence& s, Sequence&, Sequence& inner, SequenceTest& t) {
+             s.Append(inner).Append(t.Step("c", 0.5f));
+             inner.InsertCallback(0.5f, [&t] { t.starts["callback"] = Time::time(); });
+         },
+         {{"callback", 0.5}, {"c", 0.5}}, 1},
+        {"looped: the loops grow too",
+         [](Sequence& s, Sequence&, Sequence& inner, SequenceTest& t) {
+             inner.SetLoops(2);
+             s.Append(inner).Append(t.Step("c", 0.5f));
+             inner.Append(t.Step("a", 0.25f));
+         },
+         {{"a", 0}, {"c", 0.5}}, 1},
+        {"two levels deep",
+         [](Sequence& s, Sequence& mid, Sequence& inner, SequenceTest& t) {
+             mid.Append(inner).Append(t.Step("m", 0.25f));
+             s.Append(mid).Append(t.Step("c", 0.5f));
+             inner.Append(t.Step("a", 0.5f));
+         },
+         {{"a", 0}, {"m", 0.5}, {"c", 0.75}}, 1.25f},
+    };
+    for (const auto& c : cases) {
+        Fresh();
+        LogCapture logs;
+        Sequence s = Sequence::Create();
+        Sequence mid = Sequence::Create();
+        Sequence inner = Sequence::Create();
+        bool done = false;
+        c.build(s, mid, inner, *this);
+        s.OnComplete([&] { done = true; });
+        EXPECT_FLOAT_EQ(s.Duration(), c.duration) << c.name;
+        Seconds(3);
+        EXPECT_TRUE(done) << c.name;
+        EXPECT_EQ(logs.Count("[Tween]"), 0) << c.name;
+        EXPECT_EQ(starts.size(), c.starts.size()) << c.name;
+        for (const auto& [name, at] : c.starts) {
+            EXPECT_GE(starts[name], at - 1e-6) << c.name << " " << name;
+            EXPECT_LE(starts[name], at + 1.0 / 60 + 1e-6) << c.name << " " << name;
+            if (name != "callback") {
+                EXPECT_FLOAT_EQ(values[name], 1) << c.name << " " << name;
+            }
+        }
+    }
+}
+
+TEST_F(SequenceTest, EveryChangeToARunningSequenceIsRefusedWithALogLine) {
+    const std::vector<std::pair<const char*, std::function<void(Sequence&, SequenceTest&)>>> changes = {
+        {"Append", [](Sequence& q, SequenceTest& t) { q.Append(t.Step("x", 1)); }},
+        {"Join", [](Sequence& q, SequenceTest& t) { q.Join(t.Step("x", 1)); }},
+        {"Insert", [](Sequence& q, SequenceTest& t) { q.Insert(0.5f, t.Step("x", 1)); }},
+        {"Prepend", [](Sequence& q, SequenceTest& t) { q.Prepend(t.Step("x", 1)); }},
+        {"AppendCallback", [](Sequence& q, SequenceTest& t) { q.AppendCallback(t.Note("x")); }},
+        {"InsertCallback", [](Sequence& q, SequenceTest& t) { q.InsertCallback(0.5f, t.Note("x")); }},
+        {"PrependCallback", [](Sequence& q, SequenceTest& t) { q.PrependCallback(t.Note("x")); }},
+        {"AppendInterval", [](Sequence& q, SequenceTest&) { q.AppendInterval(1); }},
+        {"PrependInterval", [](Sequence& q, SequenceTest&) { q.PrependInterval(1); }},
+    };
+    // Which sequence is changed once the outer one runs.
+    enum class Target { Outer, Nested, NestedWithDeadLink };
+    for (Target target : {Target::Outer, Target::Nested, Target::NestedWithDeadLink}) {
+        for (const auto& [what, change] : changes) {
+            Fresh();
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(static_cast<int>(target));
+            GameObject* holder = GameObject::Create("Holder");
+            Sequence s = Sequence::Create();
+            Sequence inner = Sequence::Create();
+            if (target == Target::NestedWithDeadLink) inner.SetLink(holder);
+            inner.Append(Step("a", 0.5f));
+            s.Append(inner).Append(Step("b", 0.5f));
+            if (target == Target::NestedWithDeadLink) DestroyImmediate(holder);
+            Frames(1);
+            LogCapture logs;
+            Sequence& changed = target == Target::Outer ? s : inner;
+            change(changed, *this);
+            EXPECT_EQ(logs.Count(std::string("[Tween] ") + what + ": a sequence cannot change once it runs"), 1);
+            EXPECT_FLOAT_EQ(s.Duration(), 1);
+            Seconds(1.1);
+            EXPECT_FALSE(s);
+            EXPECT_TRUE(events.empty());
+            EXPECT_FLOAT_EQ(values["b"], 1);
+        }
+    }
+}
+
 TEST_F(SequenceTest, CallbacksRunInPlaceOrder) {
     Sequence s = Sequence::Create(Unbound);
     s.AppendCallback(Unbound, Note("append@0"))

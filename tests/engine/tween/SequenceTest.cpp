@@ -134,7 +134,7 @@ TEST_F(SequenceTest, NestedSequenceGrownAfterJoiningPlaysItsNewSteps) {
         {"a callback past its end",
          [](Sequence& s, Sequence&, Sequence& inner, SequenceTest& t) {
              s.Append(inner).Append(t.Step("c", 0.5f));
-             inner.InsertCallback(0.5f, [&t] { t.starts["callback"] = Time::time(); });
+             inner.InsertCallback(0.5f, Unbound, [&t] { t.starts["callback"] = Time::time(); });
          },
          {{"callback", 0.5}, {"c", 0.5}}, 1},
         {"looped: the loops grow too",
@@ -155,12 +155,12 @@ TEST_F(SequenceTest, NestedSequenceGrownAfterJoiningPlaysItsNewSteps) {
     for (const auto& c : cases) {
         Fresh();
         LogCapture logs;
-        Sequence s = Sequence::Create();
-        Sequence mid = Sequence::Create();
-        Sequence inner = Sequence::Create();
+        Sequence s = Sequence::Create(Unbound);
+        Sequence mid = Sequence::Create(Unbound);
+        Sequence inner = Sequence::Create(Unbound);
         bool done = false;
         c.build(s, mid, inner, *this);
-        s.OnComplete([&] { done = true; });
+        s.OnComplete(Unbound, [&] { done = true; });
         EXPECT_FLOAT_EQ(s.Duration(), c.duration) << c.name;
         Seconds(3);
         EXPECT_TRUE(done) << c.name;
@@ -182,9 +182,9 @@ TEST_F(SequenceTest, EveryChangeToARunningSequenceIsRefusedWithALogLine) {
         {"Join", [](Sequence& q, SequenceTest& t) { q.Join(t.Step("x", 1)); }},
         {"Insert", [](Sequence& q, SequenceTest& t) { q.Insert(0.5f, t.Step("x", 1)); }},
         {"Prepend", [](Sequence& q, SequenceTest& t) { q.Prepend(t.Step("x", 1)); }},
-        {"AppendCallback", [](Sequence& q, SequenceTest& t) { q.AppendCallback(t.Note("x")); }},
-        {"InsertCallback", [](Sequence& q, SequenceTest& t) { q.InsertCallback(0.5f, t.Note("x")); }},
-        {"PrependCallback", [](Sequence& q, SequenceTest& t) { q.PrependCallback(t.Note("x")); }},
+        {"AppendCallback", [](Sequence& q, SequenceTest& t) { q.AppendCallback(Unbound, t.Note("x")); }},
+        {"InsertCallback", [](Sequence& q, SequenceTest& t) { q.InsertCallback(0.5f, Unbound, t.Note("x")); }},
+        {"PrependCallback", [](Sequence& q, SequenceTest& t) { q.PrependCallback(Unbound, t.Note("x")); }},
         {"AppendInterval", [](Sequence& q, SequenceTest&) { q.AppendInterval(1); }},
         {"PrependInterval", [](Sequence& q, SequenceTest&) { q.PrependInterval(1); }},
     };
@@ -196,8 +196,8 @@ TEST_F(SequenceTest, EveryChangeToARunningSequenceIsRefusedWithALogLine) {
             SCOPED_TRACE(what);
             SCOPED_TRACE(static_cast<int>(target));
             GameObject* holder = GameObject::Create("Holder");
-            Sequence s = Sequence::Create();
-            Sequence inner = Sequence::Create();
+            Sequence s = Sequence::Create(Unbound);
+            Sequence inner = Sequence::Create(Unbound);
             if (target == Target::NestedWithDeadLink) inner.SetLink(holder);
             inner.Append(Step("a", 0.5f));
             s.Append(inner).Append(Step("b", 0.5f));

@@ -4,6 +4,7 @@
 // or wrong-typed member keeps its default, logs one line, and never throws.
 #include <concepts>
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -105,18 +106,20 @@ public:
                 return true;
             }
             if (v.is_number_float()) {
+                // Range first: casting a float outside the integer's range is undefined.
                 double d = v.get<double>();
-                if (d != static_cast<double>(static_cast<int64_t>(d))) return false;
-                if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-                    d > static_cast<double>(std::numeric_limits<T>::max()))
-                    return false;
+                const double lo = static_cast<double>(std::numeric_limits<T>::min());
+                const double hi = std::ldexp(1.0, std::numeric_limits<T>::digits);  // max + 1, exact
+                if (!(d >= lo && d < hi) || std::trunc(d) != d) return false;
                 out = static_cast<T>(d);
                 return true;
             }
             return false;
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!v.is_number()) return false;
-            out = static_cast<T>(v.get<double>());
+            double d = v.get<double>();
+            if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) return false;
+            out = static_cast<T>(d);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!v.is_string()) return false;

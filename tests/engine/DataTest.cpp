@@ -75,6 +75,42 @@ TEST(JsonReaderTest, OutOfRangeIntegersAreRejected) {
     EXPECT_EQ(s.u, 9u);
 }
 
+// Numbers written as floats: only whole ones inside the member's range read,
+// and nothing out of range is ever cast (undefined behaviour).
+TEST(JsonReaderTest, FloatNumbersOutsideTheMembersRangeAreRejected) {
+    struct Members {
+        int i = 1;
+        int64_t big = 2;
+        uint8_t small = 3;
+        float f = 4;
+        void Read(JsonReader& r) {
+            r.Read("i", i);
+            r.Read("big", big);
+            r.Read("small", small);
+            r.Read("f", f);
+        }
+    };
+    struct Case {
+        const char* text;
+        Members expected;
+    };
+    const std::vector<Case> cases = {
+        {R"({"i":7.0,"big":-3.0,"small":255.0,"f":1.5})", {7, -3, 255, 1.5f}},
+        {R"({"i":1e30,"big":9.3e18,"small":256.0,"f":1e300})", {}},
+        {R"({"i":-1e30,"big":-1e19,"small":-1.0,"f":-1e300})", {}},
+        {R"({"i":2147483648.0,"big":9223372036854775808.0,"small":2.5})", {}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.text);
+        Members m;
+        ReadJsonText(tc.text, m, "numbers");
+        EXPECT_EQ(m.i, tc.expected.i);
+        EXPECT_EQ(m.big, tc.expected.big);
+        EXPECT_EQ(m.small, tc.expected.small);
+        EXPECT_EQ(m.f, tc.expected.f);
+    }
+}
+
 TEST(JsonReaderTest, BrokenTextAndCompactOrderedOutput) {
     LogCapture logs;
     Values v;

@@ -110,11 +110,14 @@ int WaitFor(pid_t pid, double seconds) {
 }
 
 // The store creates its file, holding the folder's lock, as the engine starts:
-// after the stop signals are caught.
+// after the stop signals are caught. A process that does not get there is ended.
 bool WaitUntilStarted(const std::filesystem::path& dataDir, pid_t pid) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10 * CASETOWN_SLOWDOWN);
     while (!std::filesystem::exists(dataDir / "prefs.sqlite")) {
-        if (std::chrono::steady_clock::now() > deadline || waitpid(pid, nullptr, WNOHANG) != 0) return false;
+        if (std::chrono::steady_clock::now() > deadline || waitpid(pid, nullptr, WNOHANG) != 0) {
+            WaitFor(pid, 0);
+            return false;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;

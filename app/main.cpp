@@ -1,5 +1,6 @@
 // casetown: the game in a phone-shaped window, or headless on virtual time.
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -18,12 +19,43 @@
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/input/InputSource.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+volatile sig_atomic_t g_stopSignal = 0;
+
+void OnStopSignal(int signal) { g_stopSignal = signal; }
+
+// A terminal closing or a kill ends the run through its quit path, so the game
+// is saved and the last picture written. Installed before SDL starts, which then
+// leaves these signals alone and both builds quit the same way.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = OnStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+// A run whose progress could not be kept is refused; a read-only folder still
+// plays, and the store has said so on the first line.
+bool DataDirUsable(const eng::PrefsStore& prefs, const std::filesystem::path& dir) {
+    switch (prefs.GetMode()) {
+    case eng::PrefsStore::Mode::InUse:
+        std::fprintf(stderr, "casetown: the data folder %s is in use by another casetown\n", dir.c_str());
+        return false;
+    case eng::PrefsStore::Mode::Unavailable:
+        std::fprintf(stderr, "casetown: no game can be kept in the data folder %s; choose another --data-dir\n",
+                     dir.c_str());
+        return false;
+    default: return true;
+    }
+}
 
 void StartFirstScene() {
     // The boot scene takes this place once it exists; until then an empty scene runs.
@@ -148,6 +180,7 @@ int Run(const app::Options& o) {
     eo.dataDir = o.dataDir;
     eo.realClock = !o.headless;
     eng::Engine engine(eo);
+    if (!DataDirUsable(engine.GetPrefs(), o.dataDir)) return 2;
     eng::Screen::SetSize(o.width, o.height);
     eng::Screen::SetSafeAreaInsets(o.safeLeft, o.safeTop, o.safeRight, o.safeBottom);
     auto& audio = engine.GetService<eng::AudioSystem>();
@@ -167,7 +200,7 @@ int Run(const app::Options& o) {
             open = window->Frame(engine) && open;
         else
             engine.Step(kFrame);
-        if (!open) engine.RequestQuit();
+        if (!open || g_stopSignal) engine.RequestQuit();
     };
     Pictures pictures;
     int code = 0;
@@ -199,6 +232,7 @@ int Run(const app::Options& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    CatchStopSignals();
     std::vector<std::string> args(argv + 1, argv + argc);
     app::ParseResult parsed = app::ParseOptions(args);
     if (!parsed.options) {

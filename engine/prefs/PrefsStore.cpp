@@ -1,9 +1,14 @@
 #include "engine/prefs/PrefsStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -15,6 +20,10 @@ namespace {
 namespace fs = std::filesystem;
 
 enum Kind : int { kInt = 0, kFloat = 1, kString = 2 };
+
+// Long enough for another connection's save or checkpoint, short enough that a
+// file held for good is reported at start instead of hanging it.
+constexpr int kBusyTimeoutMs = 2000;
 
 struct StmtDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -96,6 +105,58 @@ bool MoveAside(const fs::path& file, const fs::path& aside, std::string& why) {
     return true;
 }
 
+enum class Lock { Taken, HeldElsewhere, Failed };
+
+// flock on the folder itself: it needs no file of its own, so a read-only
+// folder can be locked too, and it belongs to this open, so a second store in
+// the same process is kept out as well. The kernel drops it when the process dies.
+Lock LockFolder(const fs::path& dir, int& fd, std::string& why) {
+    fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return Lock::Failed;
+    }
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return Lock::Taken;
+    const int error = errno;
+    close(fd);
+    fd = -1;
+    if (error == EWOULDBLOCK) return Lock::HeldElsewhere;
+    why = std::strerror(error);
+    return Lock::Failed;
+}
+
+// Why this process may not write the folder or the files of the store; empty when it may.
+// Asked up front because SQLite finds some of these only at the first save.
+std::string WhyNotWritable(const fs::path& file) {
+    const fs::path dir = file.parent_path();
+    if (access(dir.c_str(), W_OK) != 0) {
+        return "the folder " + dir.string() + " is not writable: " + std::strerror(errno);
+    }
+    for (const char* c : kCompanions) {
+        const fs::path f = WithSuffix(file, c);
+        std::error_code ec;
+        if (fs::exists(f, ec) && access(f.c_str(), W_OK) != 0)
+            return f.filename().string() + " is not writable: " + std::strerror(errno);
+    }
+    return {};
+}
+
+// SQLite's own escapes: only these three end or change the path part of a URI.
+std::string ImmutableUri(const fs::path& file) {
+    std::string uri = "file:";
+    for (char ch : file.string()) {
+        if (ch == '%' || ch == '?' || ch == '#') {
+            static const char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(ch) >> 4) & 0xf];
+            uri += kHex[static_cast<unsigned char>(ch) & 0xf];
+        } else {
+            uri += ch;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 } // namespace
 
 PrefsStore::PrefsStore() = default;
@@ -104,34 +165,119 @@ PrefsStore::PrefsStore(const std::filesystem::path& dataDir) : file_(dataDir / "
 
 PrefsStore::~PrefsStore() {
     if (db_) sqlite3_close_v2(db_);
+    // After the close: the next holder must find the file checkpointed.
+    if (lockFd_ >= 0) close(lockFd_);
+}
+
+void PrefsStore::SetUnavailable(const std::string& why) {
+    mode_ = Mode::Unavailable;
+    problem_ = why;
+    values_.clear();
+    Log::Error("[Prefs] " + why + "; preferences are kept in memory only and nothing will be saved");
 }
 
 void PrefsStore::Open() {
+    const fs::path dir = file_.parent_path();
     std::error_code ec;
-    fs::create_directories(file_.parent_path(), ec);
+    fs::create_directories(dir, ec);
+    if (!ec && !fs::is_directory(dir, ec) && !ec) ec = std::make_error_code(std::errc::not_a_directory);
     if (ec) {
-        Log::Error("[Prefs] Cannot create " + file_.parent_path().string() + " (" + ec.message() +
-                   "); preferences are kept in memory only");
+        SetUnavailable("Cannot create " + dir.string() + " (" + ec.message() + ")");
         return;
     }
 
     std::string why;
+    switch (LockFolder(dir, lockFd_, why)) {
+    case Lock::Taken: break;
+    case Lock::HeldElsewhere:
+        OpenReadOnly(Mode::InUse, dir.string() + " is in use by another running copy");
+        return;
+    case Lock::Failed:
+        Log::Warning("[Prefs] Cannot lock " + dir.string() + " (" + why +
+                     "); another running copy could write it at the same time");
+        break;
+    }
+    if (std::string reason = WhyNotWritable(file_); !reason.empty()) {
+        OpenReadOnly(Mode::ReadOnly, reason);
+        return;
+    }
+
     OpenResult result = TryOpen(why);
     if (result == OpenResult::Corrupt) {
         const fs::path aside = AsideName(file_);
         std::string moveError;
         if (!MoveAside(file_, aside, moveError)) {
-            Log::Error("[Prefs] " + file_.string() + " is unreadable (" + why + ") and " + moveError +
-                       "; preferences are kept in memory only");
+            SetUnavailable(file_.string() + " is unreadable (" + why + ") and " + moveError);
             return;
         }
         Log::Warning("[Prefs] " + file_.string() + " is unreadable (" + why + "); moved it to " + aside.string() +
                      " and started empty preferences");
         result = TryOpen(why);
     }
-    if (result != OpenResult::Ok) {
-        Log::Error("[Prefs] Cannot open " + file_.string() + " (" + why + "); preferences are kept in memory only");
+    switch (result) {
+    case OpenResult::Ok: mode_ = Mode::ReadWrite; break;
+    case OpenResult::ReadOnly: OpenReadOnly(Mode::ReadOnly, why); break;
+    default: SetUnavailable("Cannot open " + file_.string() + " (" + why + ")"); break;
     }
+}
+
+void PrefsStore::OpenReadOnly(Mode mode, const std::string& reason) {
+    std::string why;
+    if (!LoadReadOnly(why)) {
+        // Unreadable and not ours to move aside.
+        SetUnavailable("Cannot read " + file_.string() + " (" + why + "), and " + reason);
+        return;
+    }
+    mode_ = mode;
+    problem_ = reason;
+    Log::Warning("[Prefs] " + file_.string() + " cannot be written (" + reason +
+                 "); its values are read, but nothing will be saved");
+}
+
+bool PrefsStore::LoadReadOnly(std::string& why) {
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) return true;  // nothing stored yet
+    // Without write access to the folder SQLite cannot make the WAL's index and
+    // refuses to read. Reading the file as unchanging is right only when no
+    // journal beside it holds rows the file lacks.
+    bool journal = false;
+    for (const char* c : {"-wal", "-journal"}) {
+        const auto size = fs::file_size(WithSuffix(file_, c), ec);
+        journal = journal || (!ec && size > 0);
+    }
+
+    for (const bool immutable : {false, true}) {
+        const std::string name = immutable ? ImmutableUri(file_) : file_.string();
+        sqlite3* db = nullptr;
+        const int flags = SQLITE_OPEN_READONLY | (immutable ? SQLITE_OPEN_URI : 0);
+        const int openRc = sqlite3_open_v2(name.c_str(), &db, flags, nullptr);
+        if (openRc != SQLITE_OK) {
+            why = db ? sqlite3_errmsg(db) : sqlite3_errstr(openRc);
+            sqlite3_close_v2(db);
+            return false;
+        }
+        db_ = db;
+        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+
+        // A file just created by the store that holds the folder may have no table yet.
+        Stmt st;
+        int rc = Prepare(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'", st);
+        if (rc == SQLITE_OK) rc = sqlite3_step(st.get());
+        bool ok = rc == SQLITE_ROW;
+        const bool hasTable = ok && sqlite3_column_int(st.get(), 0) > 0;
+        st.reset();
+        if (ok && hasTable) ok = LoadAll(why);
+        if (!ok && why.empty()) why = sqlite3_errmsg(db_);
+        const int code = sqlite3_extended_errcode(db_);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        if (ok) return true;
+        values_.clear();
+        const bool noIndex = (code & 0xff) == SQLITE_CANTOPEN || code == SQLITE_READONLY_DIRECTORY;
+        if (immutable || journal || !noIndex) return false;
+        why.clear();
+    }
+    return false;
 }
 
 PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
@@ -153,9 +299,12 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
     };
 
     // SQLite quietly opens read-only when it may not write; every save would fail.
-    if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
-    // Another instance of the game may be saving at the same moment.
-    sqlite3_busy_timeout(db_, 250);
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        fail(SQLITE_READONLY, "SQLite opens it read-only");
+        return OpenResult::ReadOnly;
+    }
+    // A reader (another copy starting) may be on the file at the same moment.
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
     // Closing would checkpoint and delete the WAL; a file found unreadable must
     // be moved aside exactly as it was. Re-enabled once the file checks out.
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -184,6 +333,8 @@ PrefsStore::OpenResult PrefsStore::TryOpen(std::string& why) {
     if (!LoadAll(why)) return fail(sqlite3_errcode(db_), why);
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
+    // Entering WAL needs the file to itself: it waits for readers, and writers
+    // never race it because only the folder's holder writes.
     rc = Prepare(db_, "PRAGMA journal_mode=WAL", st);
     if (rc == SQLITE_OK) rc = sqlite3_step(st.get());
     if (rc != SQLITE_ROW) return fail(sqlite3_errcode(db_), sqlite3_errmsg(db_));
@@ -295,10 +446,13 @@ void PrefsStore::DeleteAll() {
 }
 
 bool PrefsStore::Save() {
-    if (!db_) {
+    switch (mode_) {
+    case Mode::Memory:
         dirty_.clear();
         clearAll_ = false;
         return true;
+    case Mode::ReadWrite: break;
+    default: return false;  // logged once when the store opened
     }
     if (dirty_.empty() && !clearAll_) return true;
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -8,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "app/Options.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace {
 
@@ -95,6 +100,150 @@ TEST(AppTest, ScriptOfAMinuteRunsInUnderASecondAndReportsFailures) {
     ProcResult bad = Exec("--headless --data-dir " + dir.string() + " --script " + write("bad.txt", "jump\n"));
     EXPECT_EQ(bad.code, 2);
     EXPECT_NE(bad.output.find("line 1: unknown command \"jump\""), std::string::npos) << bad.output;
+    fs::remove_all(dir);
+}
+
+// Starts casetown in the background with its output in `log`; the pid is casetown's own.
+pid_t Spawn(const std::string& args, const std::string& log, const std::string& env = "") {
+    const std::string cmd = "exec " + env + " " + CASETOWN_EXE + " " + args + " >" + log + " 2>&1";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// The wait status, or -1 when the process had not ended in time (it is then killed).
+int WaitFor(pid_t pid, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return status;
+}
+
+// The store creates its file, holding the folder's lock, as the engine starts:
+// after the stop signals are caught. A process that does not get there is ended.
+bool WaitUntilStarted(const std::filesystem::path& dataDir, pid_t pid) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10 * CASETOWN_SLOWDOWN);
+    while (!std::filesystem::exists(dataDir / "prefs.sqlite")) {
+        if (std::chrono::steady_clock::now() > deadline || waitpid(pid, nullptr, WNOHANG) != 0) {
+            WaitFor(pid, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(AppTest, StopSignalsQuitThroughTheQuitPath) {
+    namespace fs = std::filesystem;
+    struct Mode {
+        const char* name;
+        const char* flags;
+        const char* env;
+    };
+    const Mode modes[] = {
+        {"headless", "--headless", ""},
+        // The GL driver behind SDL's offscreen video leaks at exit, out of our reach.
+        {"window", "", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"},
+    };
+    const int signals[] = {SIGTERM, SIGINT, SIGHUP};
+    for (const Mode& mode : modes) {
+        for (int sig : signals) {
+            SCOPED_TRACE(std::string(mode.name) + ", signal " + std::to_string(sig));
+            const fs::path dir = TempDataDir() + "-signal-" + mode.name + "-" + std::to_string(sig);
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            const fs::path shot = dir / "shot.png";
+            const pid_t pid = Spawn(std::string(mode.flags) + " --data-dir " + (dir / "data").string() +
+                                        " --screenshot " + shot.string(),
+                                    (dir / "log.txt").string(), mode.env);
+            ASSERT_GT(pid, 0);
+            ASSERT_TRUE(WaitUntilStarted(dir / "data", pid)) << ReadText(dir / "log.txt");
+            kill(pid, sig);
+            const int status = WaitFor(pid, 10.0 * CASETOWN_SLOWDOWN);
+            const std::string log = ReadText(dir / "log.txt");
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << log;
+            EXPECT_TRUE(fs::exists(shot)) << "the last picture";
+            fs::remove_all(dir);
+        }
+    }
+}
+
+TEST(AppTest, SecondCopyOnTheSameFolderStopsAtOnce) {
+    namespace fs = std::filesystem;
+    const fs::path dir = TempDataDir() + "-twice";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path data = dir / "data";
+    const pid_t first = Spawn("--headless --data-dir " + data.string(), (dir / "log.txt").string());
+    ASSERT_GT(first, 0);
+    ASSERT_TRUE(WaitUntilStarted(data, first)) << ReadText(dir / "log.txt");
+
+    ProcResult second = Exec("--headless --frames 600 --data-dir " + data.string());
+    EXPECT_EQ(second.code, 2) << second.output;
+    EXPECT_NE(second.output.find("casetown: the data folder " + data.string() + " is in use"), std::string::npos)
+        << second.output;
+    EXPECT_LT(second.seconds, 1.0 * CASETOWN_SLOWDOWN);
+
+    kill(first, SIGTERM);
+    const int status = WaitFor(first, 10.0 * CASETOWN_SLOWDOWN);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << ": " << ReadText(dir / "log.txt");
+    fs::remove_all(dir);
+}
+
+TEST(AppTest, DataFolderThatCannotKeepAGameRefusesToStart) {
+    namespace fs = std::filesystem;
+    const fs::path file = TempDataDir() + "-a-file";
+    std::ofstream(file) << "x";
+    for (const fs::path& dataDir : {file, fs::path("/dev/null")}) {
+        SCOPED_TRACE(dataDir.string());
+        ProcResult r = Exec("--headless --frames 600 --data-dir " + dataDir.string());
+        EXPECT_EQ(r.code, 2) << r.output;
+        EXPECT_NE(r.output.find("casetown: no game can be kept in the data folder " + dataDir.string()),
+                  std::string::npos)
+            << r.output;
+    }
+    fs::remove(file);
+}
+
+TEST(AppTest, ReadOnlyDataFolderIsSaidOnTheFirstLine) {
+    namespace fs = std::filesystem;
+    const fs::path dir = TempDataDir() + "-read-only";
+    fs::remove_all(dir);
+    {
+        eng::PrefsStore store(dir);
+        store.SetInt("level", 4);
+        ASSERT_TRUE(store.Save());
+    }
+    // Permission bits do not stop root: run as an unprivileged user then.
+    std::string asUser;
+    if (geteuid() == 0) {
+        if (std::system("setpriv --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "runs as root without setpriv";
+        asUser = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    }
+    chmod(dir.c_str(), 0555);
+    ProcResult r = Exec("--headless --frames 60 --data-dir " + dir.string(), asUser);
+    chmod(dir.c_str(), 0755);
+    EXPECT_EQ(r.code, 0) << r.output;
+    const std::string first = r.output.substr(0, r.output.find('\n'));
+    EXPECT_NE(first.find(dir.string()), std::string::npos) << r.output;
+    EXPECT_NE(first.find("cannot be written"), std::string::npos) << r.output;
+    EXPECT_NE(first.find("nothing will be saved"), std::string::npos) << r.output;
+    EXPECT_EQ(eng::PrefsStore(dir).GetInt("level"), 4);
     fs::remove_all(dir);
 }
 

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,11 +16,19 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <random>
 #include <regex>
 #include <thread>
 
 #include "engine/core/Log.h"
+
+namespace eng {
+void PrintTo(PrefsStore::Mode mode, std::ostream* os) {
+    static const char* const kNames[] = {"Memory", "ReadWrite", "ReadOnly", "InUse", "Unavailable"};
+    *os << kNames[static_cast<int>(mode)];
+}
+} // namespace eng
 
 namespace {
 
@@ -26,6 +36,7 @@ namespace fs = std::filesystem;
 using eng::LogLevel;
 using eng::LogRecord;
 using eng::PrefsStore;
+using Mode = PrefsStore::Mode;
 using Value = PrefsStore::Value;
 using Snapshot = std::map<std::string, Value>;
 
@@ -56,9 +67,10 @@ void Put(PrefsStore& store, const std::string& key, const Value& value) {
     }
 }
 
+// What is on disk; read-only while another store in the test holds the folder.
 Snapshot Reopen(const fs::path& dir) {
     PrefsStore store(dir);
-    EXPECT_TRUE(store.IsPersistent());
+    EXPECT_THAT(store.GetMode(), ::testing::AnyOf(Mode::ReadWrite, Mode::InUse));
     return store.All();
 }
 
@@ -358,8 +370,14 @@ TEST_F(PrefsStoreTest, FallsBackToMemoryWhenNoFileCanBeOpened) {
         {"the data dir is a file",
          [](const fs::path& root) {
              WriteFile(root / "file", "x");
+             return root / "file";
+         }},
+        {"the data dir is below a file",
+         [](const fs::path& root) {
+             WriteFile(root / "file", "x");
              return root / "file" / "data";
          }},
+        {"the data dir is /dev/null", [](const fs::path&) { return fs::path("/dev/null"); }},
         // Not a corrupt file: it must not be moved aside.
         {"the prefs file is a directory",
          [](const fs::path& root) {
@@ -387,16 +405,308 @@ TEST_F(PrefsStoreTest, FallsBackToMemoryWhenNoFileCanBeOpened) {
         eng::LogCapture capture;
         PrefsStore store(dataDir);
         EXPECT_FALSE(store.IsPersistent());
+        EXPECT_EQ(store.GetMode(), Mode::Unavailable);
+        EXPECT_FALSE(store.Problem().empty());
         store.SetString("k", "v");
-        EXPECT_TRUE(store.Save());
+        EXPECT_FALSE(store.Save()) << "nothing reached the disk";
+        EXPECT_FALSE(store.Save());
         EXPECT_EQ(store.GetString("k"), "v");
 
         const std::vector<LogRecord> lines = PrefsLines(capture);
-        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines.size(), 1u) << "said once, at start";
         EXPECT_EQ(lines[0].level, LogLevel::Error);
+        EXPECT_THAT(lines[0].message, ::testing::HasSubstr(dataDir.string()));
+        EXPECT_THAT(lines[0].message, ::testing::HasSubstr("nothing will be saved"));
         EXPECT_EQ(Listing(root), listing) << "nothing may be created or moved";
         sqlite3_close(holder);
         holder = nullptr;
+    }
+}
+
+constexpr uid_t kNobody = 65534;
+constexpr char kCannotDropRoot[] = "cannot drop root's privileges";
+
+// Runs `check` in a child process that is refused what the permission bits
+// refuse; root ignores them, so as root the child becomes an unprivileged user.
+// Returns what the child reported: empty when its checks held. No SQLite
+// connection may be open in this process.
+std::string InUnprivilegedChild(const std::function<std::string()>& check) {
+    int out[2];
+    if (pipe(out) != 0) return "pipe failed";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(out[0]);
+        const bool dropped =
+            geteuid() != 0 || (setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0);
+        const std::string report = dropped ? check() : kCannotDropRoot;
+        const ssize_t written = write(out[1], report.data(), report.size());
+        _exit(written == static_cast<ssize_t>(report.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    std::string report;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        report += " (the child died, status " + std::to_string(status) + ")";
+    }
+    return report;
+}
+
+std::string Describe(const Snapshot& values) {
+    std::string text;
+    for (const auto& [key, value] : values) {
+        text += key + "=";
+        if (const auto* i = std::get_if<int64_t>(&value)) text += std::to_string(*i);
+        else if (const auto* f = std::get_if<double>(&value)) text += std::to_string(*f);
+        else text += "\"" + std::get<std::string>(value) + "\"";
+        text += " ";
+    }
+    return text;
+}
+
+TEST_F(PrefsStoreTest, StoreThatCannotWriteReadsEveryValueAndEverySaveFails) {
+    const Snapshot checkpointed = {{"level", int64_t{12}}, {"volume", 0.5}, {"name", std::string("侦探")}};
+    const Snapshot inWal = {{"level", int64_t{13}}, {"coins", int64_t{250}}};
+    struct Case {
+        const char* name;
+        bool leaveWal;  // the last writer died before folding its log into the file
+        mode_t dirMode;
+        mode_t fileMode;
+    };
+    const std::vector<Case> cases = {
+        {"the folder cannot be written", false, 0555, 0644},
+        {"the file belongs to someone else", false, 0777, 0444},
+        {"a writer died leaving its log in a folder that cannot be written", true, 0555, 0644},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        const fs::path file = dir / "prefs.sqlite";
+        fs::permissions(dir_, fs::perms(0755));
+        {
+            PrefsStore store(dir);
+            for (const auto& [key, value] : checkpointed) Put(store, key, value);
+            ASSERT_TRUE(store.Save());
+        }
+        Snapshot expected = checkpointed;
+        if (c.leaveWal) {
+            const pid_t pid = fork();
+            ASSERT_NE(pid, -1);
+            if (pid == 0) {
+                PrefsStore store(dir);
+                for (const auto& [key, value] : inWal) Put(store, key, value);
+                _exit(store.Save() ? 0 : 1);  // no close: the rows stay in the log only
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ASSERT_GT(fs::file_size(file.string() + "-wal"), 0u);
+            for (const auto& [key, value] : inWal) expected[key] = value;
+        }
+        const std::string bytes = ReadFile(file);
+        chmod(file.c_str(), c.fileMode);
+        chmod(dir.c_str(), c.dirMode);
+
+        const std::string report = InUnprivilegedChild([&] {
+            std::string failures;
+            eng::LogCapture capture;
+            PrefsStore store(dir);
+            if (store.GetMode() != Mode::ReadOnly) failures += "not read-only; ";
+            if (store.All() != expected) failures += "read " + Describe(store.All()) + "; ";
+            if (store.Save()) failures += "a save with nothing to write succeeded; ";
+            store.SetInt("level", 99);
+            store.DeleteKey("name");
+            if (store.Save()) failures += "a save succeeded; ";
+            if (store.GetInt("level") != 99 || store.HasKey("name")) failures += "changes were dropped; ";
+            const std::vector<LogRecord> lines = PrefsLines(capture);
+            if (lines.size() != 1) {
+                failures += std::to_string(lines.size()) + " log lines; ";
+            } else if (lines[0].message.find(file.string()) == std::string::npos ||
+                       lines[0].message.find("cannot be written") == std::string::npos ||
+                       lines[0].message.find(store.Problem()) == std::string::npos || store.Problem().empty()) {
+                failures += "logged \"" + lines[0].message + "\"; ";
+            }
+            return failures;
+        });
+        chmod(dir.c_str(), 0755);
+        // SQLite gives a log it creates the file's mode.
+        for (const auto& entry : fs::directory_iterator(dir)) chmod(entry.path().c_str(), 0644);
+        if (report == kCannotDropRoot) GTEST_SKIP() << "runs as root and " << report;
+        EXPECT_EQ(report, "");
+        EXPECT_EQ(ReadFile(file), bytes) << "the file must stay as it was";
+        EXPECT_EQ(Reopen(dir), expected);
+    }
+}
+
+TEST_F(PrefsStoreTest, SecondStoreOnAFolderReadsItButNeverWrites) {
+    const Snapshot saved = {{"progress", std::string("{\"case\":3}")}, {"coins", int64_t{40}}};
+    for (const bool otherProcess : {false, true}) {
+        SCOPED_TRACE(otherProcess ? "held by another process" : "held in this process");
+        const fs::path dir = dir_ / (otherProcess ? "other" : "same");
+        std::optional<PrefsStore> first;
+        pid_t holder = -1;
+        int release[2] = {-1, -1};
+        if (otherProcess) {
+            int ready[2];
+            ASSERT_EQ(pipe(ready), 0);
+            ASSERT_EQ(pipe(release), 0);
+            holder = fork();
+            ASSERT_NE(holder, -1);
+            if (holder == 0) {
+                close(ready[0]);
+                close(release[1]);
+                PrefsStore store(dir);
+                for (const auto& [key, value] : saved) Put(store, key, value);
+                const char ok = store.Save() ? 'y' : 'n';
+                if (write(ready[1], &ok, 1) != 1) _exit(1);
+                char c;
+                while (read(release[0], &c, 1) > 0) {}
+                _exit(0);
+            }
+            close(ready[1]);
+            close(release[0]);
+            char ok = 0;
+            ASSERT_EQ(read(ready[0], &ok, 1), 1);
+            close(ready[0]);
+            ASSERT_EQ(ok, 'y');
+        } else {
+            first.emplace(dir);
+            for (const auto& [key, value] : saved) Put(*first, key, value);
+            ASSERT_TRUE(first->Save());
+        }
+
+        {
+            eng::LogCapture capture;
+            PrefsStore second(dir);
+            EXPECT_EQ(second.GetMode(), Mode::InUse);
+            EXPECT_EQ(second.All(), saved);
+            const std::vector<LogRecord> lines = PrefsLines(capture);
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_THAT(lines[0].message, ::testing::HasSubstr(dir.string()));
+            second.DeleteAll();
+            second.SetInt("mine", 1);
+            EXPECT_FALSE(second.Save());
+        }
+        if (first) {
+            first->SetInt("coins", 41);
+            EXPECT_TRUE(first->Save()) << "the holder keeps writing";
+            first.reset();
+        } else {
+            close(release[1]);
+            int status = 0;
+            ASSERT_EQ(waitpid(holder, &status, 0), holder);
+        }
+        Snapshot expected = saved;
+        if (!otherProcess) expected["coins"] = int64_t{41};
+        PrefsStore after(dir);
+        EXPECT_EQ(after.GetMode(), Mode::ReadWrite) << "the lock ends with its store";
+        EXPECT_EQ(after.All(), expected);
+    }
+}
+
+TEST_F(PrefsStoreTest, WaitsOutAnotherConnectionInsteadOfFallingBack) {
+    struct Case {
+        const char* name;
+        const char* hold;
+    };
+    const std::vector<Case> cases = {
+        // Entering WAL needs the file to itself.
+        {"a reader while the store enters WAL", "BEGIN; SELECT count(*) FROM prefs"},
+        {"a writer for half a second", "BEGIN EXCLUSIVE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        {
+            PrefsStore store(dir);
+            store.SetInt("kept", 7);
+            ASSERT_TRUE(store.Save());
+        }
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite").c_str(), &other), SQLITE_OK);
+        // As an older build or a tool may leave it.
+        Exec(other, "PRAGMA journal_mode=DELETE");
+        Exec(other, c.hold);
+        std::thread release([other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+        });
+
+        eng::LogCapture capture;
+        PrefsStore store(dir);
+        release.join();
+        sqlite3_close(other);
+        EXPECT_EQ(store.GetMode(), Mode::ReadWrite) << store.Problem();
+        EXPECT_EQ(store.All(), (Snapshot{{"kept", int64_t{7}}}));
+        EXPECT_TRUE(PrefsLines(capture).empty());
+        store.SetInt("after", 1);
+        EXPECT_TRUE(store.Save());
+    }
+}
+
+TEST_F(PrefsStoreTest, StoresStartedTogetherOnAFreshFolderHaveOneWriter) {
+    constexpr int kStores = 6;
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const fs::path dir = dir_ / std::to_string(round);
+        int start[2], opened[2], save[2];
+        ASSERT_EQ(pipe(start), 0);
+        ASSERT_EQ(pipe(opened), 0);
+        ASSERT_EQ(pipe(save), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < kStores; ++i) {
+            const pid_t pid = fork();
+            ASSERT_NE(pid, -1);
+            if (pid == 0) {
+                close(start[1]);
+                close(save[1]);
+                close(opened[0]);
+                char c;
+                // Closing the write end releases every child at once.
+                while (read(start[0], &c, 1) > 0) {}
+                int code = 0;
+                {
+                    PrefsStore store(dir);
+                    store.SetInt("store" + std::to_string(i), i);
+                    // All stay open until all have opened, so every one meets the others.
+                    if (write(opened[1], &c, 1) != 1) _exit(99);
+                    while (read(save[0], &c, 1) > 0) {}
+                    code = static_cast<int>(store.GetMode()) * 2 + (store.Save() ? 1 : 0);
+                }
+                _exit(code);
+            }
+            children.push_back(pid);
+        }
+        close(start[0]);
+        close(save[0]);
+        close(opened[1]);
+        close(start[1]);
+        char c;
+        int count = 0;
+        while (count < kStores && read(opened[0], &c, 1) == 1) ++count;
+        close(save[1]);
+        close(opened[0]);
+        EXPECT_EQ(count, kStores);
+
+        Snapshot expected;
+        int writers = 0;
+        for (int i = 0; i < kStores; ++i) {
+            int status = 0;
+            ASSERT_EQ(waitpid(children[static_cast<size_t>(i)], &status, 0), children[static_cast<size_t>(i)]);
+            ASSERT_TRUE(WIFEXITED(status));
+            const auto mode = static_cast<Mode>(WEXITSTATUS(status) / 2);
+            const bool saved = WEXITSTATUS(status) % 2 == 1;
+            EXPECT_THAT(mode, ::testing::AnyOf(Mode::ReadWrite, Mode::InUse)) << "store " << i;
+            EXPECT_EQ(saved, mode == Mode::ReadWrite) << "store " << i;
+            if (saved) expected["store" + std::to_string(i)] = int64_t{i};
+            writers += mode == Mode::ReadWrite;
+        }
+        EXPECT_EQ(writers, 1);
+        EXPECT_EQ(Reopen(dir), expected) << "every save that succeeded is on disk";
     }
 }
 

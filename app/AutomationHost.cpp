@@ -29,7 +29,8 @@ Vec2 FromTopLeft(float x, float y) { return {x, static_cast<float>(eng::Screen::
 // as replacement characters rather than thrown on.
 std::string JsonText(const Json& j) { return j.dump(2, ' ', false, Json::error_handler_t::replace); }
 
-std::string SecondsOutOfRange(double seconds) {
+// Empty when a gesture of that length can run, else why not.
+std::string CheckGestureSeconds(double seconds) {
     if (std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxGestureSeconds) return "";
     return "SECONDS must be from 0 to " + std::to_string(static_cast<int>(kMaxGestureSeconds));
 }
@@ -145,7 +146,7 @@ std::string AutomationHost::TapAt(float x, float y) {
 }
 
 std::string AutomationHost::Hold(const std::string& path, float seconds) {
-    if (std::string why = SecondsOutOfRange(seconds); !why.empty()) return why;
+    if (std::string why = CheckGestureSeconds(seconds); !why.empty()) return why;
     Vec2 c;
     if (std::string why = Locate(path, c); !why.empty()) return why;
     engine_.GetService<eng::InputSource>().Hold(c, seconds);
@@ -153,7 +154,7 @@ std::string AutomationHost::Hold(const std::string& path, float seconds) {
 }
 
 std::string AutomationHost::Drag(const std::string& from, const std::string& to, float seconds) {
-    if (std::string why = SecondsOutOfRange(seconds); !why.empty()) return why;
+    if (std::string why = CheckGestureSeconds(seconds); !why.empty()) return why;
     Vec2 a, b;
     if (std::string why = Locate(from, a); !why.empty()) return why;
     GameObject* target = GameObject::Find(to);
@@ -165,7 +166,7 @@ std::string AutomationHost::Drag(const std::string& from, const std::string& to,
 }
 
 std::string AutomationHost::DragAt(float x1, float y1, float x2, float y2, float seconds) {
-    if (std::string why = SecondsOutOfRange(seconds); !why.empty()) return why;
+    if (std::string why = CheckGestureSeconds(seconds); !why.empty()) return why;
     engine_.GetService<eng::InputSource>().Drag({FromTopLeft(x1, y1), FromTopLeft(x2, y2)}, seconds);
     return RunUntilIdle(seconds);
 }

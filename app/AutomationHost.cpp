@@ -1,6 +1,7 @@
 #include "app/AutomationHost.h"
 
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 
 #include "engine/core/Screen.h"
@@ -23,6 +24,16 @@ namespace {
 // Scripts speak in screenshot pixels (top-left origin); the engine in
 // screen pixels from the bottom-left.
 Vec2 FromTopLeft(float x, float y) { return {x, static_cast<float>(eng::Screen::height()) - y}; }
+
+// Stored and shown texts may hold bytes that are not UTF-8: they are written
+// as replacement characters rather than thrown on.
+std::string JsonText(const Json& j) { return j.dump(2, ' ', false, Json::error_handler_t::replace); }
+
+// Empty when a gesture of that length can run, else why not.
+std::string CheckGestureSeconds(double seconds) {
+    if (std::isfinite(seconds) && seconds >= 0 && seconds <= kMaxGestureSeconds) return "";
+    return "SECONDS must be from 0 to " + std::to_string(static_cast<int>(kMaxGestureSeconds));
+}
 
 bool WriteFile(const std::string& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
@@ -88,11 +99,25 @@ void AutomationHost::Frames(int count) {
     for (int i = 0; i < count && !engine_.QuitRequested(); ++i) step_();
 }
 
-void AutomationHost::RunUntilIdle() {
+std::string AutomationHost::RunUntilIdle(double seconds) {
     auto& input = engine_.GetService<eng::InputSource>();
+    double limit = seconds + 1.0, waited = 0;
+    // Frames are counted too, in case the step leaves time standing still.
+    long maxFrames = std::lround(limit * 600);
+    for (long i = 0; !input.IsIdle() && !engine_.QuitRequested(); ++i) {
+        if (waited > limit || i >= maxFrames) {
+            input.CancelGestures();
+            step_();
+            char buf[96];
+            std::snprintf(buf, sizeof buf, "input was still busy after %.1f s; its fingers were lifted", limit);
+            return buf;
+        }
+        step_();
+        waited += engine_.GetTime().unscaledDeltaTime;
+    }
     // One more frame after the gesture ends, so its release is seen.
-    for (int i = 0; i < 60 * 60 && !input.IsIdle() && !engine_.QuitRequested(); ++i) step_();
     step_();
+    return "";
 }
 
 std::string AutomationHost::Locate(const std::string& path, Vec2& center) {
@@ -112,25 +137,24 @@ std::string AutomationHost::Tap(const std::string& path) {
     Vec2 c;
     if (std::string why = Locate(path, c); !why.empty()) return why;
     engine_.GetService<eng::InputSource>().Tap(c);
-    RunUntilIdle();
-    return "";
+    return RunUntilIdle(0);
 }
 
 std::string AutomationHost::TapAt(float x, float y) {
     engine_.GetService<eng::InputSource>().Tap(FromTopLeft(x, y));
-    RunUntilIdle();
-    return "";
+    return RunUntilIdle(0);
 }
 
 std::string AutomationHost::Hold(const std::string& path, float seconds) {
+    if (std::string why = CheckGestureSeconds(seconds); !why.empty()) return why;
     Vec2 c;
     if (std::string why = Locate(path, c); !why.empty()) return why;
     engine_.GetService<eng::InputSource>().Hold(c, seconds);
-    RunUntilIdle();
-    return "";
+    return RunUntilIdle(seconds);
 }
 
 std::string AutomationHost::Drag(const std::string& from, const std::string& to, float seconds) {
+    if (std::string why = CheckGestureSeconds(seconds); !why.empty()) return why;
     Vec2 a, b;
     if (std::string why = Locate(from, a); !why.empty()) return why;
     GameObject* target = GameObject::Find(to);
@@ -138,31 +162,29 @@ std::string AutomationHost::Drag(const std::string& from, const std::string& to,
     if (!rect) return "no object on screen at \"" + to + "\"";
     b = rect->center();
     engine_.GetService<eng::InputSource>().Drag({a, b}, seconds);
-    RunUntilIdle();
-    return "";
+    return RunUntilIdle(seconds);
 }
 
 std::string AutomationHost::DragAt(float x1, float y1, float x2, float y2, float seconds) {
+    if (std::string why = CheckGestureSeconds(seconds); !why.empty()) return why;
     engine_.GetService<eng::InputSource>().Drag({FromTopLeft(x1, y1), FromTopLeft(x2, y2)}, seconds);
-    RunUntilIdle();
-    return "";
+    return RunUntilIdle(seconds);
 }
 
 std::string AutomationHost::Pinch(float delta) {
     Vec2 center{eng::Screen::width() / 2.f, eng::Screen::height() / 2.f};
-    float start = std::min(eng::Screen::width(), eng::Screen::height()) * 0.25f;
-    if (start + delta < 10) return "pinch would bring the fingers together";
+    float start = PinchStartDistance({eng::Screen::width(), eng::Screen::height()});
+    if (!(start + delta >= kPinchMinDistance)) return "pinch would bring the fingers together";
+    if (start + delta > eng::Screen::width()) return "pinch would take the fingers off the screen";
     engine_.GetService<eng::InputSource>().Pinch(center, start, delta, 0.3);
-    RunUntilIdle();
-    return "";
+    return RunUntilIdle(0.3);
 }
 
 std::string AutomationHost::Key(const std::string& name) {
     eng::Key key = eng::KeyFromName(name);
     if (key == eng::Key::None) return "unknown key \"" + name + "\"";
     engine_.GetService<eng::InputSource>().PressKey(key);
-    RunUntilIdle();
-    return "";
+    return RunUntilIdle(0);
 }
 
 std::string AutomationHost::Screenshot(const std::string& file) {
@@ -170,11 +192,11 @@ std::string AutomationHost::Screenshot(const std::string& file) {
 }
 
 std::string AutomationHost::Dump(const std::string& file) {
-    return WriteFile(file, DumpTree().dump(2)) ? "" : "could not write \"" + file + "\"";
+    return WriteFile(file, JsonText(DumpTree())) ? "" : "could not write \"" + file + "\"";
 }
 
 std::string AutomationHost::DumpPrefs(const std::string& file) {
-    return WriteFile(file, DumpPrefsJson(engine_.GetPrefs()).dump(2)) ? "" : "could not write \"" + file + "\"";
+    return WriteFile(file, JsonText(DumpPrefsJson(engine_.GetPrefs()))) ? "" : "could not write \"" + file + "\"";
 }
 
 std::optional<std::string> AutomationHost::Read(const std::string& path, const std::string& property,

@@ -34,7 +34,9 @@ public:
 
 private:
     std::string Locate(const std::string& path, eng::Vec2& center);
-    void RunUntilIdle();
+    // Runs until the input queue is idle, allowing the gesture `seconds` and a
+    // second more; past that its fingers are lifted and the text says so.
+    std::string RunUntilIdle(double seconds);
 
     eng::Engine& engine_;
     std::function<void()> step_;

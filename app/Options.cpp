@@ -32,12 +32,12 @@ bool ParseList(const std::string& s, char sep, size_t count, std::vector<int>& o
 
 std::string Usage() {
     return "usage: casetown [options]\n"
-           "  --headless           no window; virtual time, 1/60 s a frame\n"
-           "  --frames N           headless: stop after N frames\n"
+           "  --headless           no window; virtual time, 1/60 s a frame (needs --frames or --script)\n"
+           "  --frames N           stop after N frames\n"
            "  --data-dir DIR       where stored preferences live\n"
            "  --seed N             random seed\n"
            "  --size WxH           simulated screen in pixels (default 1080x1920)\n"
-           "  --script FILE        run an automation script (see docs/automation.md)\n"
+           "  --script FILE        run an automation script (see docs/automation.md); not with --frames\n"
            "  --screenshot FILE    save a PNG of the last frame when the run ends\n"
            "  --safe-area L,T,R,B  safe-area insets in pixels\n"
            "  --help               this text\n";
@@ -96,8 +96,14 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             return fail("unknown option: " + a);
         }
     }
-    if (o.safeLeft + o.safeRight >= o.width || o.safeTop + o.safeBottom >= o.height)
+    if (o.help) return {o, {}};
+    // Each inset may be as large as an int: add them in 64 bits.
+    if (int64_t{o.safeLeft} + o.safeRight >= o.width || int64_t{o.safeTop} + o.safeBottom >= o.height)
         return fail("--safe-area leaves no screen");
+    if (!o.script.empty() && o.frames >= 0)
+        return fail("--frames and --script do not go together: a script runs to its end or to quit");
+    // Virtual time runs as fast as the machine can: unbounded, it would spin for ever.
+    if (o.headless && o.script.empty() && o.frames < 0) return fail("--headless needs --frames N or --script FILE");
     if (o.dataDir.empty()) o.dataDir = DefaultDataDir();
     return {o, {}};
 }

@@ -1,7 +1,10 @@
 #include "app/Script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -22,11 +25,25 @@ const std::map<std::string, Arity>& Commands() {
     return c;
 }
 
-bool Number(const std::string& s, float& out) {
+bool Number(const std::string& s, double& out) {
     if (s.empty()) return false;
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+std::string Show(double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.10g", v);
+    return buf;
+}
+
+// Empty when `word` is a number from lo to hi (a whole one when asked), else why not.
+std::string CheckNumber(const std::string& word, const std::string& what, double lo, double hi, bool whole) {
+    double v = 0;
+    if (Number(word, v) && v >= lo && v <= hi && (!whole || v == std::floor(v))) return "";
+    return what + " must be a " + (whole ? "whole number" : "number") + " from " + Show(lo) + " to " + Show(hi) +
+           ", not \"" + word + "\"";
 }
 
 // Splits at blanks, honouring double quotes.
@@ -68,9 +85,12 @@ std::string Trim(const std::string& s) {
 
 } // namespace
 
-ParsedScript ParseScript(const std::string& text) {
+float PinchStartDistance(ScriptScreen screen) { return std::min(screen.width, screen.height) * 0.25f; }
+
+ParsedScript ParseScript(const std::string& text, ScriptScreen screen) {
     ParsedScript out;
-    std::istringstream in(text);
+    // Editors on some systems start UTF-8 files with a byte-order mark.
+    std::istringstream in(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
     std::string raw;
     int lineNo = 0;
     while (std::getline(in, raw)) {
@@ -105,21 +125,29 @@ ParsedScript ParseScript(const std::string& text) {
             if (prop != "text" && prop != "active" && prop != "interactable")
                 return fail("expect: property must be text, active or interactable");
         }
-        float f = 0;
-        auto numbersFrom = [&](size_t first, size_t last) {
-            for (size_t i = first; i <= last && i < cmd.args.size(); ++i)
-                if (!Number(cmd.args[i], f)) return false;
-            return true;
+        struct Range {
+            size_t arg;
+            const char* what;
+            double lo, hi;
+            bool whole = false;
         };
-        if ((cmd.name == "wait" || cmd.name == "pinch") && !numbersFrom(0, 0)) return fail(cmd.name + ": needs a number");
-        if (cmd.name == "wait" && f < 0) return fail("wait: needs a number of seconds");
-        if (cmd.name == "frames") {
-            if (!Number(cmd.args[0], f) || f < 0 || f != std::floor(f)) return fail("frames: needs a whole number");
+        const double w = screen.width, h = screen.height, pinch = PinchStartDistance(screen);
+        std::vector<Range> ranges;
+        const std::string& n = cmd.name;
+        if (n == "wait") ranges = {{0, "SECONDS", 0, kMaxWaitSeconds}};
+        if (n == "frames") ranges = {{0, "N", 0, kMaxFrames, true}};
+        if (n == "tap-at") ranges = {{0, "X", 0, w}, {1, "Y", 0, h}};
+        if (n == "hold") ranges = {{1, "SECONDS", 0, kMaxGestureSeconds}};
+        if (n == "drag") ranges = {{2, "SECONDS", 0, kMaxGestureSeconds}};
+        if (n == "drag-at")
+            ranges = {{0, "X1", 0, w}, {1, "Y1", 0, h}, {2, "X2", 0, w}, {3, "Y2", 0, h},
+                      {4, "SECONDS", 0, kMaxGestureSeconds}};
+        if (n == "pinch") ranges = {{0, "DELTA", kPinchMinDistance - pinch, w - pinch}};
+        for (const Range& r : ranges) {
+            if (r.arg >= cmd.args.size()) continue;  // drag's SECONDS may be left out
+            if (std::string why = CheckNumber(cmd.args[r.arg], r.what, r.lo, r.hi, r.whole); !why.empty())
+                return fail(n + ": " + why);
         }
-        if (cmd.name == "tap-at" && !numbersFrom(0, 1)) return fail("tap-at: needs X Y");
-        if (cmd.name == "hold" && !numbersFrom(1, 1)) return fail("hold: needs PATH SECONDS");
-        if (cmd.name == "drag" && cmd.args.size() == 3 && !numbersFrom(2, 2)) return fail("drag: SECONDS must be a number");
-        if (cmd.name == "drag-at" && !numbersFrom(0, 4)) return fail("drag-at: needs X1 Y1 X2 Y2 SECONDS");
         out.commands.push_back(std::move(cmd));
     }
     return out;
@@ -127,10 +155,11 @@ ParsedScript ParseScript(const std::string& text) {
 
 ScriptResult RunScript(const ParsedScript& script, ScriptHost& host) {
     if (!script.ok()) return {2, script.error};
+    // Numbers were range-checked when the script was parsed.
     auto num = [](const std::string& s) {
-        float f = 0;
-        Number(s, f);
-        return f;
+        double d = 0;
+        Number(s, d);
+        return static_cast<float>(d);
     };
     for (const ScriptCommand& c : script.commands) {
         if (host.QuitRequested()) return {0, "the game quit"};
@@ -138,9 +167,13 @@ ScriptResult RunScript(const ParsedScript& script, ScriptHost& host) {
         std::string failure;
         const std::string& n = c.name;
         if (n == "wait") {
-            host.Frames(static_cast<int>(std::ceil(num(a[0]) * 60.0f - 1e-4f)));
+            double seconds = 0;
+            Number(a[0], seconds);
+            host.Frames(static_cast<int>(std::ceil(seconds * 60.0 - 1e-4)));
         } else if (n == "frames") {
-            host.Frames(static_cast<int>(num(a[0])));
+            double frames = 0;
+            Number(a[0], frames);
+            host.Frames(static_cast<int>(frames));
         } else if (n == "tap") {
             failure = host.Tap(a[0]);
         } else if (n == "tap-at") {
@@ -179,6 +212,24 @@ ScriptResult RunScript(const ParsedScript& script, ScriptHost& host) {
         }
     }
     return {0, ""};
+}
+
+ParsedScript LoadScript(const std::filesystem::path& file, ScriptScreen screen) {
+    ParsedScript bad;
+    std::error_code ec;
+    // A folder opens like a file on Linux and reads as empty.
+    if (std::filesystem::is_directory(file, ec)) {
+        bad.error = "is a folder, not a script";
+        return bad;
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        bad.error = "cannot read the script";
+        return bad;
+    }
+    return ParseScript(text.str(), screen);
 }
 
 } // namespace app

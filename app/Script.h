@@ -1,6 +1,7 @@
 #pragma once
 // The automation driver's scripts: one command a line, run against a host
 // that moves the game on frame by frame and injects input as a finger would.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,13 +16,30 @@ struct ScriptCommand {
 
 struct ParsedScript {
     std::vector<ScriptCommand> commands;
-    std::string error;  // "line N: ..." when the script is bad
+    std::string error;  // "line N: ..." when the script is bad, or why it could not be read
     bool ok() const { return error.empty(); }
 };
 
+// The screen a script runs on, in pixels; its points must fall on it.
+struct ScriptScreen {
+    int width = 1080, height = 1920;
+};
+
+// The ranges every number in a script is checked against.
+constexpr double kMaxWaitSeconds = 86400;  // a day of game time
+constexpr double kMaxFrames = kMaxWaitSeconds * 60;
+constexpr double kMaxGestureSeconds = 60;  // hold, drag, drag-at
+// pinch's two fingers start this far apart and stay at least kPinchMinDistance
+// apart and on the screen.
+float PinchStartDistance(ScriptScreen screen);
+constexpr float kPinchMinDistance = 10;
+
 // Arguments are split at blanks; "double quotes" keep blanks in one argument.
-// For expect, everything after the property is the value.
-ParsedScript ParseScript(const std::string& text);
+// For expect, everything after the property is the value. A leading UTF-8
+// byte-order mark and CRLF line ends are accepted.
+ParsedScript ParseScript(const std::string& text, ScriptScreen screen = {});
+// A file that cannot be read, or is a folder, is a bad script.
+ParsedScript LoadScript(const std::filesystem::path& file, ScriptScreen screen);
 
 // What a script can do to the game. Failures come back as a text saying what
 // was seen; an empty text means it worked.

@@ -205,14 +205,7 @@ int Run(const app::Options& o) {
     Pictures pictures;
     int code = 0;
     if (!o.script.empty()) {
-        std::ifstream in(o.script, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "casetown: cannot read the script %s\n", o.script.c_str());
-            return 2;
-        }
-        std::stringstream text;
-        text << in.rdbuf();
-        app::ParsedScript script = app::ParseScript(text.str());
+        app::ParsedScript script = app::LoadScript(o.script, {o.width, o.height});
         app::AutomationHost host(engine, step, [&](const std::string& f) { return pictures.Save(f); });
         app::ScriptResult result = app::RunScript(script, host);
         if (result.exitCode != 0)

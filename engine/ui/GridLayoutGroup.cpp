@@ -6,7 +6,15 @@
 namespace eng {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) { return b > 0 ? a / b + (a % b != 0) : a; }
+
+// Cells of `cell` with `gap` between that fit in `room`, at least one; any number when they take no room.
+int CellsThatFit(float room, float cell, float gap) {
+    if (cell + gap <= 0) return INT_MAX;
+    double n = std::floor((room + gap + 0.001f) / (cell + gap));
+    if (!(n >= 1)) return 1;
+    return n >= INT_MAX ? INT_MAX : static_cast<int>(n);
+}
 } // namespace
 
 void GridLayoutGroup::CalculateLayoutInputHorizontal() {
@@ -35,9 +43,7 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount_;
     } else {
         float width = rectTransform().rect().width;
-        int columns = std::max(1, static_cast<int>(std::floor((width - padding().horizontal() + spacing_.x + 0.001f) /
-                                                              (cellSize_.x + spacing_.x))));
-        minRows = CeilDiv(count, columns);
+        minRows = CeilDiv(count, CellsThatFit(width - padding().horizontal(), cellSize_.x, spacing_.x));
     }
     float space = static_cast<float>(padding().vertical()) + (cellSize_.y + spacing_.y) * minRows - spacing_.y;
     SetLayoutInputForAxis(space, space, -1, Axis::Vertical);
@@ -61,12 +67,8 @@ void GridLayoutGroup::SetCellsAlongAxis(Axis axis) {
         cellsY = constraintCount_;
         if (count > cellsY) cellsX = CeilDiv(count, cellsY);
     } else {
-        auto fit = [](float room, float cell, float gap) {
-            if (cell + gap <= 0) return INT_MAX;
-            return std::max(1, static_cast<int>(std::floor((room + gap + 0.001f) / (cell + gap))));
-        };
-        cellsX = fit(size.x - padding().horizontal(), cellSize_.x, spacing_.x);
-        cellsY = fit(size.y - padding().vertical(), cellSize_.y, spacing_.y);
+        cellsX = CellsThatFit(size.x - padding().horizontal(), cellSize_.x, spacing_.x);
+        cellsY = CellsThatFit(size.y - padding().vertical(), cellSize_.y, spacing_.y);
     }
     int cornerX = static_cast<int>(startCorner_) % 2, cornerY = static_cast<int>(startCorner_) / 2;
     int perLine, actualX, actualY;

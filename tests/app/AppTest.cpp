@@ -156,7 +156,8 @@ TEST(AppTest, StopSignalsQuitThroughTheQuitPath) {
         const char* env;
     };
     const Mode modes[] = {
-        {"headless", "--headless", ""},
+        // A bound it never reaches: the signal ends it.
+        {"headless", "--headless --frames 2000000000", ""},
         // The GL driver behind SDL's offscreen video leaks at exit, out of our reach.
         {"window", "", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"},
     };
@@ -189,7 +190,7 @@ TEST(AppTest, SecondCopyOnTheSameFolderStopsAtOnce) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path data = dir / "data";
-    const pid_t first = Spawn("--headless --data-dir " + data.string(), (dir / "log.txt").string());
+    const pid_t first = Spawn("--headless --frames 2000000000 --data-dir " + data.string(), (dir / "log.txt").string());
     ASSERT_GT(first, 0);
     ASSERT_TRUE(WaitUntilStarted(data, first)) << ReadText(dir / "log.txt");
 
@@ -247,26 +248,51 @@ TEST(AppTest, ReadOnlyDataFolderIsSaidOnTheFirstLine) {
     fs::remove_all(dir);
 }
 
+TEST(AppTest, UnboundedHeadlessRunsAndScriptFoldersAreRefused) {
+    namespace fs = std::filesystem;
+    // timeout: an unbounded headless run used to spin for ever.
+    ProcResult spin = Exec("--headless --data-dir " + TempDataDir(), "timeout 20");
+    EXPECT_EQ(spin.code, 2) << spin.output;
+    EXPECT_NE(spin.output.find("--headless needs --frames N or --script FILE"), std::string::npos) << spin.output;
+
+    fs::path dir = TempDataDir() + "-folder";
+    fs::create_directories(dir);
+    ProcResult folder = Exec("--headless --data-dir " + TempDataDir() + " --script " + dir.string());
+    EXPECT_EQ(folder.code, 2) << folder.output;
+    EXPECT_NE(folder.output.find(dir.string() + ": is a folder, not a script"), std::string::npos) << folder.output;
+    fs::remove_all(dir);
+    fs::remove_all(TempDataDir());
+}
+
 TEST(OptionsTest, ParsesFlagsAndRejectsBadValues) {
     struct Case {
         std::vector<std::string> args;
-        bool ok;
+        const char* error;  // part of the message; empty when the flags are good
     };
     const Case cases[] = {
-        {{"--headless", "--frames", "10", "--seed", "9", "--size", "1170x2532", "--safe-area", "0,141,0,102"}, true},
-        {{"--data-dir", "/tmp/x"}, true},
-        {{"--frames"}, false},
-        {{"--frames", "-1"}, false},
-        {{"--size", "1080x"}, false},
-        {{"--size", "10x10"}, false},
-        {{"--safe-area", "1,2,3"}, false},
-        {{"--safe-area", "600,0,600,0"}, false},
-        {{"--seed", "abc"}, false},
-        {{"--wat"}, false},
+        {{"--headless", "--frames", "10", "--seed", "9", "--size", "1170x2532", "--safe-area", "0,141,0,102"}, ""},
+        {{"--data-dir", "/tmp/x"}, ""},
+        {{"--headless", "--script", "play.txt"}, ""},
+        {{"--headless", "--help"}, ""},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "-1"}, "--frames"},
+        {{"--size", "1080x"}, "--size"},
+        {{"--size", "10x10"}, "--size"},
+        {{"--safe-area", "1,2,3"}, "--safe-area"},
+        {{"--safe-area", "600,0,600,0"}, "leaves no screen"},
+        // Insets that overflow an int when added still leave no screen.
+        {{"--safe-area", "2147483647,0,2147483647,0"}, "leaves no screen"},
+        {{"--safe-area", "0,2147483647,0,2147483647"}, "leaves no screen"},
+        {{"--seed", "abc"}, "--seed"},
+        {{"--wat"}, "unknown option"},
+        {{"--headless"}, "--headless needs --frames N or --script FILE"},
+        {{"--headless", "--seed", "3"}, "--headless needs"},
+        {{"--script", "play.txt", "--frames", "10"}, "--frames and --script do not go together"},
     };
     for (const auto& c : cases) {
         auto r = app::ParseOptions(c.args);
-        EXPECT_EQ(r.options.has_value(), c.ok) << c.args[0] << ": " << r.error;
+        EXPECT_EQ(r.options.has_value(), !*c.error) << c.args[0] << ": " << r.error;
+        EXPECT_NE(r.error.find(c.error), std::string::npos) << c.args[0] << ": " << r.error;
     }
     auto r = app::ParseOptions(cases[0].args);
     ASSERT_TRUE(r.options);

@@ -2,11 +2,16 @@
 // same input path as a finger.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "app/AutomationHost.h"
 #include "engine/core/StateBoard.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -39,7 +44,9 @@ protected:
             *engine, [this] { engine->Step(1.0 / 60.0); }, [](const std::string&) { return true; });
         Frames(1);
     }
-    app::ScriptResult Run(const std::string& text) { return app::RunScript(app::ParseScript(text), *host); }
+    app::ScriptResult Run(const std::string& text) {
+        return app::RunScript(app::ParseScript(text, {Screen::width(), Screen::height()}), *host);
+    }
 
     GameObject* canvas = nullptr;
     GameObject* cover = nullptr;
@@ -95,6 +102,81 @@ TEST_F(AutomationHostTest, PrefsDumpKeepsTypes) {
     EXPECT_EQ(p["IsShownDisclaimer"], 1);
     EXPECT_EQ(p["PersonalData"], "{\"version\":2}");
     EXPECT_DOUBLE_EQ(p["ratio"].get<double>(), 0.5);
+}
+
+TEST_F(AutomationHostTest, GestureThatOutlastsItsTimeFailsWithTheFingerLifted) {
+    // Something else keeps a finger down far longer than a tap takes.
+    auto& input = engine->GetService<InputSource>();
+    input.Hold({10, 10}, 1000);
+    int before = Time::frameCount();
+    auto r = Run("tap Canvas/Play");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.message.find("still busy"), std::string::npos) << r.message;
+    EXPECT_LT(Time::frameCount() - before, 2 * 60);
+    EXPECT_TRUE(input.IsIdle());
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    Frames(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+}
+
+TEST_F(AutomationHostTest, GesturesLongerThanAMinuteAreRefusedWithoutRunning) {
+    int before = Time::frameCount();
+    EXPECT_EQ(host->DragAt(10, 10, 20, 20, 1e9f), "SECONDS must be from 0 to 60");
+    EXPECT_EQ(host->Hold("Play", -1), "SECONDS must be from 0 to 60");
+    EXPECT_EQ(host->Drag("Play", "Play", 61), "SECONDS must be from 0 to 60");
+    EXPECT_EQ(host->Pinch(400), "pinch would take the fingers off the screen");
+    EXPECT_EQ(Time::frameCount(), before);
+    EXPECT_TRUE(engine->GetService<InputSource>().IsIdle());
+}
+
+TEST_F(AutomationHostTest, DumpsWriteBytesThatAreNotUtf8AsReplacementCharacters) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("casetown-host-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    Prefs::SetString("name", "caf\xE9");
+    Prefs::SetInt("bad\xFFkey", 1);
+    canvas->FindChild("Play")->FindChild("Label")->GetComponent<Text>()->SetText("\xC3(");
+    std::string prefs = (dir / "prefs.json").string(), dump = (dir / "dump.json").string();
+    auto r = Run("prefs " + prefs + "\ndump " + dump);
+    ASSERT_EQ(r.exitCode, 0) << r.message;
+
+    auto read = [](const std::string& file) {
+        std::ifstream in(file);
+        return Json::parse(in);
+    };
+    Json p = read(prefs);
+    EXPECT_EQ(p["name"], "caf\uFFFD");
+    EXPECT_EQ(p["bad\uFFFDkey"], 1);
+    Json d = read(dump);
+    EXPECT_EQ(d["scenes"][0]["objects"][0]["children"][0]["children"][0]["text"], "\uFFFD(");
+    fs::remove_all(dir);
+}
+
+// docs/automation.md names every key the key command takes, and only those.
+TEST(KeyCommandTest, DocsNameEveryKey) {
+    std::ifstream in(std::string(CASETOWN_SOURCE_DIR) + "/docs/automation.md");
+    std::string line, row;
+    while (std::getline(in, line))
+        if (line.starts_with("| `key NAME`")) row = line;
+    ASSERT_FALSE(row.empty()) << "no row for the key command";
+    row = row.substr(row.find('|', 1));  // past the command's own cell
+
+    std::vector<bool> named(static_cast<size_t>(Key::Count));
+    int last = -1;  // the key before a "…"
+    for (size_t at = row.find('`'); at != std::string::npos; at = row.find('`', at)) {
+        size_t end = row.find('`', at + 1);
+        ASSERT_NE(end, std::string::npos);
+        std::string name = row.substr(at + 1, end - at - 1);
+        int k = static_cast<int>(KeyFromName(name));
+        EXPECT_NE(k, 0) << "the docs name \"" << name << "\", which is no key";
+        bool range = last >= 0 && row.compare(at - 3, 3, "…") == 0;
+        for (int i = range ? last : k; i <= k && k > 0; ++i) named[static_cast<size_t>(i)] = true;
+        last = k;
+        at = end + 1;
+    }
+    for (int k = 1; k < static_cast<int>(Key::Count); ++k)
+        EXPECT_TRUE(named[static_cast<size_t>(k)]) << KeyName(static_cast<Key>(k)) << " is not in the docs";
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "app/Script.h"
 
 namespace {
@@ -71,12 +76,26 @@ TEST(ScriptTest, BadScriptsNameTheLine) {
     };
     const Case cases[] = {
         {"frames 2\nfly away", "line 2: unknown command \"fly\""},
-        {"wait soon", "line 1: wait: needs a number"},
-        {"frames 1.5", "line 1: frames: needs a whole number"},
+        {"wait soon", "line 1: wait: SECONDS must be a number from 0 to 86400, not \"soon\""},
+        {"frames 1.5", "line 1: frames: N must be a whole number from 0 to 5184000, not \"1.5\""},
         {"tap", "line 1: tap: wrong number of arguments"},
         {"tap \"open", "line 1: unclosed quote"},
         {"expect A colour red", "line 1: expect: property must be text, active or interactable"},
-        {"drag-at 1 2 3 x 1", "line 1: drag-at: needs X1 Y1 X2 Y2 SECONDS"},
+        {"drag-at 1 2 3 x 1", "line 1: drag-at: Y2 must be a number from 0 to 1920, not \"x\""},
+        // Numbers beyond what an int or a finger can take are bad scripts, not silent no-ops.
+        {"frames 1\nwait 1e30", "line 2: wait: SECONDS must be a number from 0 to 86400, not \"1e30\""},
+        {"wait -0.5", "line 1: wait: SECONDS must be a number from 0 to 86400, not \"-0.5\""},
+        {"wait inf", "line 1: wait: SECONDS must be a number from 0 to 86400, not \"inf\""},
+        {"frames 1e10", "line 1: frames: N must be a whole number from 0 to 5184000, not \"1e10\""},
+        {"frames 99999999999", "line 1: frames: N must be a whole number from 0 to 5184000, not \"99999999999\""},
+        {"hold Play -1", "line 1: hold: SECONDS must be a number from 0 to 60, not \"-1\""},
+        {"drag A B 61", "line 1: drag: SECONDS must be a number from 0 to 60, not \"61\""},
+        {"drag-at 0 0 10 10 1e9", "line 1: drag-at: SECONDS must be a number from 0 to 60, not \"1e9\""},
+        {"drag-at 0 0 10 10 -2", "line 1: drag-at: SECONDS must be a number from 0 to 60, not \"-2\""},
+        {"tap-at -5000 99999", "line 1: tap-at: X must be a number from 0 to 1080, not \"-5000\""},
+        {"tap-at 5 99999", "line 1: tap-at: Y must be a number from 0 to 1920, not \"99999\""},
+        {"pinch 811", "line 1: pinch: DELTA must be a number from -260 to 810, not \"811\""},
+        {"pinch -261", "line 1: pinch: DELTA must be a number from -260 to 810, not \"-261\""},
     };
     for (const auto& c : cases) {
         auto s = app::ParseScript(c.text);
@@ -85,6 +104,51 @@ TEST(ScriptTest, BadScriptsNameTheLine) {
         EXPECT_EQ(app::RunScript(s, host).exitCode, 2);
         EXPECT_TRUE(host.calls.empty());
     }
+}
+
+TEST(ScriptTest, NumbersAtTheEdgesOfTheirRangesRun) {
+    auto s = app::ParseScript("wait 86400\nframes 5184000\ntap-at 0 1920\ntap-at 1080 0\nhold P 60\ndrag A B 0\n"
+                              "drag-at 0 0 1080 1920 60\npinch -260\npinch 810\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    FakeHost host;
+    EXPECT_EQ(app::RunScript(s, host).exitCode, 0);
+    EXPECT_EQ(host.frames, 2 * 5184000);
+    EXPECT_THAT(host.calls, ::testing::Contains("tap-at 1080,0"));
+
+    // Points and pinches are checked against the screen the script runs on.
+    EXPECT_EQ(app::ParseScript("tap-at 500 700", {400, 800}).error,
+              "line 1: tap-at: X must be a number from 0 to 400, not \"500\"");
+    EXPECT_EQ(app::ParseScript("pinch 301", {400, 800}).error,
+              "line 1: pinch: DELTA must be a number from -90 to 300, not \"301\"");
+}
+
+TEST(ScriptTest, ByteOrderMarkAndCrlfLineEndsAreAccepted) {
+    auto s = app::ParseScript("\xEF\xBB\xBFwait 1\r\n# note\r\ntap \"A B\"\r\n\r\nexpect Canvas/Title text 开始 游戏\r\n");
+    ASSERT_TRUE(s.ok()) << s.error;
+    FakeHost host;
+    auto r = app::RunScript(s, host);
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_EQ(host.frames, 60);
+    EXPECT_THAT(host.calls, ::testing::ElementsAre("tap A B"));
+}
+
+TEST(ScriptTest, LoadingAFolderOrAMissingFileIsABadScript) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("casetown-script-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "ok.txt", std::ios::binary) << "\xEF\xBB\xBF" "frames 3\r\n";
+
+    FakeHost host;
+    auto folder = app::LoadScript(dir, {});
+    EXPECT_EQ(folder.error, "is a folder, not a script");
+    EXPECT_EQ(app::RunScript(folder, host).exitCode, 2);
+    EXPECT_EQ(app::LoadScript(dir / "missing.txt", {}).error, "cannot read the script");
+
+    auto ok = app::LoadScript(dir / "ok.txt", {});
+    ASSERT_TRUE(ok.ok()) << ok.error;
+    EXPECT_EQ(app::RunScript(ok, host).exitCode, 0);
+    EXPECT_EQ(host.frames, 3);
+    fs::remove_all(dir);
 }
 
 TEST(ScriptTest, FailedChecksStopWithExitOneAndWhatWasSeen) {

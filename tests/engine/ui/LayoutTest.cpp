@@ -192,6 +192,22 @@ TEST_F(LayoutTest, GridReportsItsPreferredSizeToAFitter) {
     EXPECT_NEAR(RT(box).rect().height, 10 + 320, 1e-3f);
 }
 
+TEST_F(LayoutTest, FlexibleGridWithNoCellWidthStillReportsAHeight) {
+    // Cells and spacing that add to no width (or nearly none) fit any number of columns.
+    for (float cell : {0.f, 1e-30f}) {
+        GameObject* box = MakeContainer({300, 10});
+        auto* grid = box->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({cell, 100});
+        grid->SetConstraint(GridLayoutGroup::Constraint::Flexible);
+        auto* fitter = box->AddComponent<ContentSizeFitter>();
+        fitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        AddChildren(box, 3, {10, 10});
+        LayoutRebuilder::ForceRebuildLayoutImmediate(RT(box));
+        EXPECT_NEAR(RT(box).rect().height, 100, 1e-3f) << cell;
+        DestroyImmediate(canvas);
+    }
+}
+
 TEST_F(LayoutTest, FitterSizesATextToItsMeasure) {
     GameObject* box = MakeContainer({10, 10});
     auto* text = box->AddComponent<Text>();

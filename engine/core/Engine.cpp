@@ -1,6 +1,8 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
@@ -152,8 +154,12 @@ void Engine::RunFrames(int frames, double dt) {
 }
 
 void Engine::RunSeconds(double seconds) {
-    int frames = static_cast<int>(std::ceil(seconds * 60.0 - 1e-9));
-    RunFrames(frames);
+    double frames = std::ceil(seconds * 60.0 - 1e-9);
+    if (!(frames <= std::numeric_limits<int>::max())) {
+        Log::Error("[Engine] RunSeconds(" + std::to_string(seconds) + ") is out of range; nothing run");
+        return;
+    }
+    if (frames > 0) RunFrames(static_cast<int>(frames));
 }
 
 void Engine::AdvanceTime() {

@@ -1,6 +1,7 @@
 #include "engine/tween/TweenNode.h"
 
 #include <cmath>
+#include <limits>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -23,7 +24,10 @@ void TweenNode::Call(const Delegate<void()>& fn, TweenPass& pass) {
 
 long TweenNode::CycleIndex(double p) const {
     if (duration <= 0) return 0;
-    long k = static_cast<long>(std::floor(p / duration));
+    // An endless loop of tiny cycles can count past what a long holds.
+    double cycles = std::floor(p / duration);
+    long k = cycles >= static_cast<double>(std::numeric_limits<long>::max()) ? std::numeric_limits<long>::max()
+                                                                             : static_cast<long>(std::max(cycles, 0.0));
     if (!Endless()) k = std::min<long>(k, std::max(loops, 1) - 1);
     return std::max<long>(k, 0);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Task.h"
 
@@ -52,6 +53,15 @@ TEST(EngineLifetimeTest, AnOlderEngineGoingLeavesTheCurrentOneAlone) {
     auto third = std::make_unique<Engine>();
     third.reset();
     EXPECT_EQ(Engine::TryCurrent(), second.get());  // the newest survivor takes over
+}
+
+TEST(EngineLifetimeTest, RunSecondsOutOfRangeRunsNothing) {
+    Engine e;
+    LogCapture logs;
+    e.RunSeconds(1e30);
+    e.RunSeconds(-5);
+    EXPECT_EQ(e.GetTime().frameCount, 0);
+    EXPECT_EQ(logs.Count("is out of range"), 1);  // a negative span is simply empty
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -118,6 +120,14 @@ TEST_F(TweenTest, Loops) {
         EXPECT_EQ(static_cast<bool>(t), c.alive) << c.name;
         EXPECT_EQ(completes, c.alive ? 0 : 1) << c.name;
     }
+}
+
+TEST_F(TweenTest, EndlessLoopOfTinyCyclesKeepsRunning) {
+    // More cycles pass in a frame than a long can count.
+    Tween t = FloatTo(10, 1e-30f).SetLoops(-1);
+    Frames(3);
+    EXPECT_TRUE(t);
+    EXPECT_TRUE(std::isfinite(value));
 }
 
 TEST_F(TweenTest, SpeedBasedDurations) {

@@ -18,8 +18,8 @@ using namespace eng;
 
 void BM_DemoSceneFrame(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
-    Screen::SetSize(w, h);
     auto engine = std::make_unique<Engine>();
+    Screen::SetSize(w, h);
     auto renderer = Renderer::Headless(w, h);
     if (!renderer) {
         state.SkipWithError("no headless renderer");
@@ -35,7 +35,6 @@ void BM_DemoSceneFrame(benchmark::State& state) {
     TextMeasure::Install(nullptr);
     renderer.reset();
     engine.reset();
-    Screen::Reset();
 }
 
 BENCHMARK(BM_DemoSceneFrame)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);

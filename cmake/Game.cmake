@@ -9,5 +9,11 @@ foreach(d ${CASETOWN_GAME_DIRS})
 endforeach()
 add_library(casetown_game STATIC ${game_sources} ${CMAKE_SOURCE_DIR}/cmake/GameLibrary.cpp)
 target_include_directories(casetown_game PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(casetown_game PUBLIC casetown_engine casetown_sdk)
+# The porting layer's transport: libcurl and zlib; its picture download decodes
+# through the engine's SDL side.
+find_package(CURL REQUIRED)
+find_package(ZLIB REQUIRED)
+target_link_libraries(casetown_game PUBLIC casetown_engine casetown_engine_sdl casetown_sdk CURL::libcurl ZLIB::ZLIB)
+# The porting layer's log lines are compiled in.
+target_compile_definitions(casetown_game PUBLIC DEV_LOG_ENABLE)
 casetown_warnings(casetown_game)

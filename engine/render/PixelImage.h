@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -33,6 +35,10 @@ public:
     // nullopt (and an SDL error text in the log) when the file is missing or not an image.
     static std::optional<PixelImage> LoadPng(const std::filesystem::path& path);
     bool SavePng(const std::filesystem::path& path) const;
+    // A PNG or JPEG file's bytes, decoded. nullopt (with the reason in `error`)
+    // for anything else, a broken file, or one whose header names more than
+    // `maxPixels` pixels: that is checked before anything is allocated.
+    static std::optional<PixelImage> Decode(std::string_view bytes, int64_t maxPixels, std::string* error = nullptr);
 
 private:
     int width_ = 0, height_ = 0;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Object.h"
 #include "platform_sdk/AbTestClientConfig.h"
 #include "platform_sdk/BR.h"
+#include "platform_sdk/UtilExtensions.h"
 #include "sdk/abtest/AbTestSdk.h"
 
 namespace Brelith {
@@ -56,8 +56,8 @@ sdk::AbTestSdk* Client() {
 
 namespace detail {
 
-void AbTestLog(const std::string& line) { eng::Log::Info(line); }
-void AbTestLogError(const std::string& line) { eng::Log::Error(line); }
+void AbTestLog(const std::string& line) { DevLog::Log(line); }
+void AbTestLogError(const std::string& line) { DevLog::Error(line); }
 
 std::string MaskedId(const std::string& id) {
     const std::string length = "(" + std::to_string(id.size()) + " chars)";

@@ -1,11 +1,11 @@
 #include "platform_sdk/RemoteMessageQueue.h"
 
-#include "engine/core/Log.h"
+#include "platform_sdk/UtilExtensions.h"
 
 namespace Brelith::detail {
 
-void QueueLog(const std::string& line) { eng::Log::Info(line); }
-void QueueWarn(const std::string& line) { eng::Log::Warning(line); }
-void QueueError(const std::string& line) { eng::Log::Error(line); }
+void QueueLog(const std::string& line) { DevLog::Log(line); }
+void QueueWarn(const std::string& line) { DevLog::Warn(line); }
+void QueueError(const std::string& line) { DevLog::Error(line); }
 
 } // namespace Brelith::detail

@@ -287,8 +287,8 @@ TEST_F(RemoteMessageQueueTest, HolesInTheStoredNumberingDoNotOrphanLaterMessages
     };
     for (const Case& c : std::vector<Case>{
              // Crash after deleting message 0, before storing StartIdx 1.
-             {"oldest already deleted", 0, 3, {1, 2}, {"1", "2"}},
-             {"hole in the middle", 0, 5, {0, 3, 4}, {"0", "3", "4"}},
+             {"oldest already deleted", 0, 3, {1, 2}, {"1", "2", "new"}},
+             {"hole in the middle", 0, 5, {0, 3, 4}, {"0", "3", "4", "new"}},
              // Crash after storing message 2, before storing Idx 3: the next
              // message must not overwrite it.
              {"last index not stored", 0, 2, {0, 1, 2}, {"0", "1", "2", "new"}},

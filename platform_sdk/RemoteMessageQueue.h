@@ -217,17 +217,23 @@ private:
             co_return SendResult::Retry("the send function threw: " + eng::DescribeCurrentException());
         }
         if (!sent.Valid()) co_return SendResult::Retry("the send function returned no task");
-        eng::TaskSource<SendResult> result;
-        sent.Then(this, [result, sent] {
+        eng::Task<SendResult> answer;
+        {
+            // Only the two callbacks hold the source: once the queue is gone
+            // both are dropped, the answer is canceled and this frame freed.
+            eng::TaskSource<SendResult> result;
+            answer = result.GetTask();
+            sent.Then(this, [result, sent] {
+                if (!result.IsDone())
+                    result.SetResult(sent.IsCanceled() ? SendResult::Retry("the send was canceled") : sent.Result());
+            });
             if (!result.IsDone())
-                result.SetResult(sent.IsCanceled() ? SendResult::Retry("the send was canceled") : sent.Result());
-        });
-        if (!result.IsDone())
-            if (eng::Engine* e = eng::Engine::TryCurrent())
-                e->PostAfter(SendTimeLimitSeconds, this, [result] {
-                    if (!result.IsDone()) result.SetResult(SendResult::Retry("no answer within the time limit"));
-                });
-        co_return co_await result.GetTask();
+                if (eng::Engine* e = eng::Engine::TryCurrent())
+                    e->PostAfter(SendTimeLimitSeconds, this, [result] {
+                        if (!result.IsDone()) result.SetResult(SendResult::Retry("no answer within the time limit"));
+                    });
+        }
+        co_return co_await answer;
     }
 
     // Clears the running flag however the loop ends, even when its frame is

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -50,6 +51,11 @@ struct SendResult {
     static SendResult Retry(std::string why) { return {Outcome::Retry, std::move(why)}; }
     static SendResult Drop(std::string why) { return {Outcome::Drop, std::move(why)}; }
 };
+
+// The result of a web send: a connection error (`error` set) or a server
+// error (5xx) is tried again, a client error (4xx) is refused for good, and
+// any other reply is delivered.
+SendResult SendResultOfHttp(int64_t statusCode, const std::string& error);
 
 template <class T>
 concept QueueMessage = std::default_initializable<T> && std::copy_constructible<T> &&

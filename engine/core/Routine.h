@@ -98,18 +98,25 @@ private:
 
 // ---- waits ----
 
+// The waits have constructors on purpose: GCC 12 destroys the members of an
+// aggregate built inside a co_await expression twice (`co_await W{...}`), which
+// for a predicate is a double free. A constructor keeps them safe to write so.
 struct NextFrame {};
 struct EndOfFrame {};
 struct WaitForSeconds {
+    explicit WaitForSeconds(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float s) : seconds(s) {}
     float seconds;
 };
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 struct WaitWhile {
+    explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
 };
 

@@ -275,4 +275,28 @@ TEST_F(RoutineTest, MemberTaskOfADeadObjectIsFreedNotResumed) {
     EXPECT_EQ(continued, 1);
 }
 
+// A wait written in place, `co_await WaitUntil{...}`, holds its predicate
+// exactly once: built once, destroyed once (a compiler fault destroyed the
+// members of such temporaries twice).
+TEST_F(RoutineTest, AWaitBuiltInTheAwaitHoldsItsPredicateOnce) {
+    struct Probe {
+        int* alive;
+        char padding[64] = {};  // too big for std::function's small buffer: a double free shows
+        explicit Probe(int* a) : alive(a) { ++*alive; }
+        Probe(const Probe& o) : alive(o.alive) { ++*alive; }
+        ~Probe() { --*alive; }
+        bool operator()() const { return true; }
+    };
+    int alive = 0;
+    bool done = false;
+    host->StartRoutine([](int* a, bool* d) -> Routine {
+        co_await WaitUntil{Probe(a)};
+        co_await WaitWhile{[] { return false; }};
+        *d = true;
+    }(&alive, &done));
+    Frames(3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(alive, 0);
+}
+
 } // namespace

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Brelith {
+
+class Analytics {
+public:
+    static void Init();
+};
+
+} // namespace Brelith

@@ -10,8 +10,14 @@
 // refused past MaxReplyBytes, before and after inflating. An HTTP error status
 // is not a transport error: the caller judges the status and the payload.
 //
-//   co_await Http::Get<eng::Json>(url, {}, {this, [this](const HttpResponse<eng::Json>& r) { ... }}, false, 5);
-//   HttpResponse<std::string> r = co_await Http::GetAsync<std::string>(url, {});
+//   auto get = Http::Get<eng::Json>(url, {}, {this, [this](const HttpResponse<eng::Json>& r) { ... }}, false, 5);
+//   co_await get;
+//   eng::Task<HttpResponse<std::string>> task = Http::GetAsync<std::string>(url, Http::HeadersJson);
+//   HttpResponse<std::string> r = co_await task;
+//
+// Build the routine or task in a statement of its own, as above: GCC 12
+// destroys the braced temporaries of a co_await expression ({} headers,
+// {owner, fn}) twice.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -97,6 +103,7 @@ public:
     // A request without a time-out of its own (-1, the awaitable forms, the
     // picture download) gives up after this many seconds.
     static constexpr int DefaultTimeoutSeconds = 60;
+    static inline int defaultTimeoutSeconds = DefaultTimeoutSeconds;  // tests shorten it
     // Largest reply body taken, as sent and once inflated.
     static constexpr size_t MaxReplyBytes = size_t{4} << 20;
     // Largest picture decoded, in pixels (a small header can promise a huge one).
@@ -152,7 +159,7 @@ public:
         std::shared_ptr<detail::HttpExchange> exchange = detail::StartExchange(
             {url, method, std::move(headers), std::move(body), gzip, timeout});
         // A caller gone before the reply cancels the transfer.
-        // A named wait: GCC 12 frees a temporary's captures twice across the suspension.
+        // Named, not a temporary of the co_await (see the top of this file).
         eng::WaitUntil replied{[&] { return exchange->IsDone() || (wanted && !onComplete.Alive()); }};
         co_await replied;
         if (!exchange->IsDone()) co_return;
@@ -215,7 +222,7 @@ public:
         // mid-request drops the source, and the task reads canceled.
         OnComplete<T> done(&runner, [source](const HttpResponse<T>& r) { source.SetResult(r); });
         runner.StartRoutine(RequestCoroutine<T>(std::move(url), std::move(method), std::move(headers),
-                                                std::move(body), std::move(done), gzip, DefaultTimeoutSeconds));
+                                                std::move(body), std::move(done), gzip, defaultTimeoutSeconds));
         return source.GetTask();
     }
 

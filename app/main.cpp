@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +20,7 @@
 #include "engine/prefs/PrefsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "liveops/LiveOpsSystem.h"
 
 namespace {
 
@@ -192,6 +191,11 @@ int Run(const app::Options& o) {
         if (!window->Open(o)) return 2;
         audio.OpenDevice();
     }
+    // The live-operations services exist before the first scene, for the process.
+    LiveOpsSystem::Initialize();
+    struct LiveOpsScope {
+        ~LiveOpsScope() { LiveOpsSystem::Shutdown(); }  // before the engine they live in
+    } liveOpsScope;
     StartFirstScene();
 
     bool open = true;

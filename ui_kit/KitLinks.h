@@ -6,6 +6,7 @@
 // gone, there is none and bound counters keep waiting for it.
 #include <cstddef>
 #include <optional>
+#include <string>
 
 #include "core/GameItem.h"
 #include "core/ManagerLinks.h"
@@ -34,4 +35,12 @@ public:
 
 private:
     static inline ManagerLink<InventoryManager> inventory_;
+};
+
+// An offer banner holder of the live-operations layer (BaseOfferBannerHolder)
+// as the kit's banner switch sees it: the placement it shows.
+class IOfferBannerHolder {
+public:
+    virtual ~IOfferBannerHolder() = default;
+    virtual const std::string& PlacementName() const = 0;
 };

@@ -61,10 +61,3 @@ float ExplodeSpawnEffect::GetFlyDuration(Vec3 position) const {
     float length = distance / _flySpeed;
     return std::isfinite(length) ? std::min(length, longest) : longest;
 }
-
-void ExplodeSpawnEffect::OnDestroy() {
-    // Inside a burst both are steps of its sequence, which skips the steps of
-    // a destroyed token by itself; only tweens of their own are killed here.
-    _twitchTween.Kill();
-    _flyTween.Kill();
-}

@@ -2,7 +2,7 @@
 // A reward token on a canvas: it grows in with a twitch while the burst
 // throws it out, then flies to a counter, accelerating, and shrinks fast at
 // the end. Its tweens are linked to it, so a token destroyed early (its
-// screen closed) ends them.
+// screen closed) ends them, and a burst it is in skips its steps.
 #include "engine/core/Json.h"
 #include "ui_kit/BaseSpawnEffect.h"
 
@@ -33,9 +33,6 @@ public:
     // The flat distance from where the token is now over the fly speed, at
     // most the longest fly; the longest fly when the speed is 0 or less.
     float GetFlyDuration(eng::Vec3 position) const;
-
-protected:
-    void OnDestroy() override;
 
 private:
     eng::Sequence _twitchTween;

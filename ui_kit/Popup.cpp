@@ -89,7 +89,7 @@ Sequence Popup::AnimateShowScaleDown() {
     Sequence s = Sequence::Create(this);
     s.AppendCallback(this, [this] { SetInput(true); });
     s.Append(tween::Fade(_canvasGroup.Get(), 1, 0.3f).SetEase(Ease::Linear));
-    s.Join(tween::Scale(_contentRectTransform.Get(), 1.f, 0.4f).From(Vec3{1.2f, 1.2f, 1.2f}));
+    s.Join(tween::Scale(_contentRectTransform.Get(), 1.f, 0.4f).From(1.2f));
     return s;
 }
 

@@ -1,0 +1,119 @@
+#pragma once
+// A fresh engine with an unscaled overlay canvas, and builders for the kit's
+// pieces in tests. One frame is 1/60 s of virtual time.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+#include "engine/core/Template.h"
+#include "ui_kit/CurrencyView.h"
+#include "ui_kit/SpawnExplodeSpawner.h"
+#include "ui_kit/KitLinks.h"
+#include "ui_kit/Popup.h"
+
+namespace kittest {
+
+inline eng::GameObject* Rect(const std::string& name, eng::GameObject* parent, eng::Vec2 pos = {},
+                             eng::Vec2 size = {100, 100}) {
+    auto* go = eng::GameObject::Create<eng::RectTransform>(name, parent);
+    go->transformAs<eng::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
+    return go;
+}
+
+// A popup on a panel with its canvas group and content, hidden as owners do.
+template <class T = Popup>
+T* MakePopup(eng::GameObject* parent, const std::string& name = "Popup", AnimType anim = AnimType::ScaleUp) {
+    eng::GameObject* root = Rect(name, parent, {}, {1080, 1920});
+    eng::GameObject* content = Rect("Content", root, {}, {800, 600});
+    T* popup;
+    {
+        eng::Engine::BuildScope scope(eng::Engine::Current());
+        popup = root->AddComponent<T>();
+        popup->_canvasGroup = root->AddComponent<eng::CanvasGroup>();
+        popup->_contentRectTransform = content->transformAs<eng::RectTransform>();
+        popup->_showAnimType = anim;
+    }
+    popup->ImmediateHide();
+    return popup;
+}
+
+inline CurrencyView* MakeCounter(eng::GameObject* parent, const std::string& name, eng::Vec2 pos = {}) {
+    eng::GameObject* root = Rect(name, parent, pos, {300, 100});
+    eng::GameObject* icon = Rect("Icon", root, {-100, 0}, {90, 90});
+    icon->AddComponent<eng::Image>();
+    eng::GameObject* text = Rect("Amount", root, {40, 0}, {180, 90});
+    CurrencyView* view;
+    {
+        eng::Engine::BuildScope scope(eng::Engine::Current());
+        view = root->AddComponent<CurrencyView>();
+        view->_canvasGroup = root->AddComponent<eng::CanvasGroup>();
+        view->_iconRectTransform = icon->transformAs<eng::RectTransform>();
+        view->_currencyText = text->AddComponent<eng::Text>();
+    }
+    return view;
+}
+
+// A coin token template and a spawner that makes tokens under `parent`.
+inline eng::Prefab TokenPrefab() {
+    return {"CoinToken",
+            [](eng::GameObject& root) {
+                root.transformAs<eng::RectTransform>()->SetSizeDelta({96, 96});
+                root.AddComponent<eng::Image>();
+                root.AddComponent<ExplodeSpawnEffect>();
+            },
+            &eng::GameObject::Create<eng::RectTransform>};
+}
+
+inline SpawnExplodeSpawner* MakeSpawner(eng::GameObject* parent, const std::string& name = "CoinExploder") {
+    eng::GameObject* go = Rect(name, parent, {}, {10, 10});
+    auto* spawner = go->AddComponent<SpawnExplodeSpawner>();
+    spawner->_spawnEffectPrefab = TokenPrefab();
+    spawner->_parentTransform = &go->transform();
+    return spawner;
+}
+
+// The item store as the kit sees it, with amounts set by the test.
+class FakeStore : public eng::Component, public KitLinks::InventoryManager {
+public:
+    std::map<GameItemType, int32_t> amounts;
+    eng::Multicast<const GameItem&> changed;
+
+    int32_t GetItemQuantity(GameItemType t) const override {
+        auto it = amounts.find(t);
+        return it == amounts.end() ? 0 : it->second;
+    }
+    bool HasItemDefinition(GameItemType t) const override { return amounts.count(t) != 0; }
+    std::optional<eng::Sprite> GetItemIcon(GameItemType t) const override {
+        if (!HasItemDefinition(t)) return std::nullopt;
+        return eng::Sprite{"ui_kit/icons/coin.png", {128, 128}, {}, 100};
+    }
+    eng::Multicast<const GameItem&>& ItemChangedCallback() override { return changed; }
+    void Set(GameItemType t, int32_t amount) {
+        amounts[t] = amount;
+        changed.Invoke(GameItem(t, amount));
+    }
+};
+
+class KitTest : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        KitLinks::SetInventoryManager(nullptr);
+        canvas = eng::GameObject::Create<eng::RectTransform>("Canvas");
+        canvas->AddComponent<eng::Canvas>();
+        canvas->AddComponent<eng::GraphicRaycaster>();
+    }
+    void TearDown() override {
+        KitLinks::SetInventoryManager(nullptr);
+        EngineTest::TearDown();
+    }
+    eng::GameObject* canvas = nullptr;
+};
+
+} // namespace kittest

@@ -19,7 +19,7 @@
 
 namespace kittest {
 
-inline eng::GameObject* Rect(const std::string& name, eng::GameObject* parent, eng::Vec2 pos = {},
+inline eng::GameObject* Element(const std::string& name, eng::GameObject* parent, eng::Vec2 pos = {},
                              eng::Vec2 size = {100, 100}) {
     auto* go = eng::GameObject::Create<eng::RectTransform>(name, parent);
     go->transformAs<eng::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pos, size);
@@ -29,8 +29,8 @@ inline eng::GameObject* Rect(const std::string& name, eng::GameObject* parent, e
 // A popup on a panel with its canvas group and content, hidden as owners do.
 template <class T = Popup>
 T* MakePopup(eng::GameObject* parent, const std::string& name = "Popup", AnimType anim = AnimType::ScaleUp) {
-    eng::GameObject* root = Rect(name, parent, {}, {1080, 1920});
-    eng::GameObject* content = Rect("Content", root, {}, {800, 600});
+    eng::GameObject* root = Element(name, parent, {}, {1080, 1920});
+    eng::GameObject* content = Element("Content", root, {}, {800, 600});
     T* popup;
     {
         eng::Engine::BuildScope scope(eng::Engine::Current());
@@ -44,10 +44,10 @@ T* MakePopup(eng::GameObject* parent, const std::string& name = "Popup", AnimTyp
 }
 
 inline CurrencyView* MakeCounter(eng::GameObject* parent, const std::string& name, eng::Vec2 pos = {}) {
-    eng::GameObject* root = Rect(name, parent, pos, {300, 100});
-    eng::GameObject* icon = Rect("Icon", root, {-100, 0}, {90, 90});
+    eng::GameObject* root = Element(name, parent, pos, {300, 100});
+    eng::GameObject* icon = Element("Icon", root, {-100, 0}, {90, 90});
     icon->AddComponent<eng::Image>();
-    eng::GameObject* text = Rect("Amount", root, {40, 0}, {180, 90});
+    eng::GameObject* text = Element("Amount", root, {40, 0}, {180, 90});
     CurrencyView* view;
     {
         eng::Engine::BuildScope scope(eng::Engine::Current());
@@ -71,7 +71,7 @@ inline eng::Prefab TokenPrefab() {
 }
 
 inline SpawnExplodeSpawner* MakeSpawner(eng::GameObject* parent, const std::string& name = "CoinExploder") {
-    eng::GameObject* go = Rect(name, parent, {}, {10, 10});
+    eng::GameObject* go = Element(name, parent, {}, {10, 10});
     auto* spawner = go->AddComponent<SpawnExplodeSpawner>();
     spawner->_spawnEffectPrefab = TokenPrefab();
     spawner->_parentTransform = &go->transform();

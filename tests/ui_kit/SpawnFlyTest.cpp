@@ -39,11 +39,11 @@ protected:
         AudioManager::Values v;
         v._clipsData = {{"spawn", AudioClipType::CoinSpawn, "pop", 1}, {"collect", AudioClipType::CoinCollect, "coin", 1}};
         audio->ApplyValues(v);
-        spawner = MakeSpawner(kittest::Rect("Chest", canvas, {0, -300}));
-        from = &kittest::Rect("RewardItem", canvas, {0, -300})->transform();
+        spawner = MakeSpawner(kittest::Element("Chest", canvas, {0, -300}));
+        from = &kittest::Element("RewardItem", canvas, {0, -300})->transform();
     }
     RecordingReceiver* MakeReceiver(Vec2 pos) {
-        return kittest::Rect("Receiver", canvas, pos, {80, 80})->AddComponent<RecordingReceiver>();
+        return kittest::Element("Receiver", canvas, pos, {80, 80})->AddComponent<RecordingReceiver>();
     }
     std::vector<ExplodeSpawnEffect*> Tokens() { return FindObjectsOfType<ExplodeSpawnEffect>(); }
     int Played(const std::string& clip) {

@@ -297,6 +297,7 @@ void PersonalDataManager::ClearCloudData(eng::Delegate<void()> callback) {
 void PersonalDataManager::QueueCloudWrite(Write write) {
     if (writing_) {
         // Sent once the one in flight has ended, so the older text can never land last.
+        eng::Log::Info(Tagged("Upload waits for the one in flight"));
         nextWrite_ = std::make_unique<Write>(std::move(write));
         return;
     }

@@ -86,6 +86,8 @@ public:
 
     // Uploads the whole set (see above for when nothing happens).
     void SaveToCloud(bool force);
+    // An upload (or the clearing) has been sent and not answered yet.
+    bool UploadInFlight() const { return writing_; }
     // The upload's text: every registered record, then the cloud entries of
     // unknown types. Loads the records not requested yet.
     std::string BuildCloudSaveText();

@@ -194,6 +194,10 @@ protected:
     }
     // Uploads the store started while `log` listened (counted as they start).
     static int UploadsStarted(const eng::LogCapture& log) { return log.Count("[CloudStorage] Save\nURL"); }
+    // Uploads asked for: started, or waiting for the one in flight.
+    static int UploadsAsked(const eng::LogCapture& log) {
+        return UploadsStarted(log) + log.Count("[PersonDataManager] Upload waits for the one in flight");
+    }
 
     // The uploaded set as key -> record text.
     static std::map<std::string, std::string> ParseSet(const std::string& body) {

@@ -76,14 +76,14 @@ Routine CurrencyView::AutoManage(GameItemType type) {
     if (type == GameItemType::None) co_return;
     // The game manager may come later (a scene opened before the boot made
     // it): keep asking, without a limit, while the counter lives.
-    KitLinks::InventoryManager* store = KitLinks::GetInventoryManager();
+    GameInventoryManager* store = KitLinks::InventoryManager();
     while (!store) {
         co_await WaitForSeconds(0.1f);
-        store = KitLinks::GetInventoryManager();
+        store = KitLinks::InventoryManager();
     }
-    if (!store->HasItemDefinition(type)) co_return;
+    if (!store->GetItemDefinition(type)) co_return;
     ImmediateValue(store->GetItemQuantity(type));
-    _itemChanged = store->ItemChangedCallback().Add(this, [this](const GameItem& item) { OnItemChanged(item); });
+    _itemChanged = store->ItemChangedCallback.Add(this, [this](const GameItem& item) { OnItemChanged(item); });
 }
 
 void CurrencyView::OnItemChanged(const GameItem& item) {

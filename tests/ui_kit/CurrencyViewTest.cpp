@@ -110,16 +110,14 @@ TEST_F(CurrencyViewTest, AutoManagedCounterBindsOnceTheStoreComesAndFollowsIt) {
     Seconds(0.35);
     EXPECT_EQ(Shown(v), "7") << "nothing to bind to yet";
 
-    auto* store = GameObject::Create("GameManager")->AddComponent<kittest::FakeStore>();
-    store->amounts[GameItemType::Coin] = 300;
-    store->amounts[GameItemType::Hammer] = 5;
+    GameInventoryManager* store = kittest::MakeStore(300, 5);
     KitLinks::SetInventoryManager(store);
     Seconds(0.1);
     EXPECT_EQ(Shown(v), "300");
-    store->Set(GameItemType::Hammer, 9);
-    store->Set(GameItemType::Coin, 450);
+    store->SetItem(GameItemType::Hammer, 9);
+    store->SetItem(GameItemType::Coin, 450);
     Seconds(0.1);
-    store->Set(GameItemType::Coin, 200);  // restarts from the number on screen
+    store->SetItem(GameItemType::Coin, 200);  // restarts from the number on screen
     int32_t before = v->CurrentValue();
     EXPECT_GT(before, 300);
     Seconds(0.5);
@@ -127,17 +125,17 @@ TEST_F(CurrencyViewTest, AutoManagedCounterBindsOnceTheStoreComesAndFollowsIt) {
 
     Destroy(&v->gameObject());
     Frames(1);
-    EXPECT_EQ(store->changed.Count(), 0u) << "the destroyed counter left the callback";
+    EXPECT_EQ(store->ItemChangedCallback.Count(), 0u) << "the destroyed counter left the callback";
 }
 
 TEST_F(CurrencyViewTest, AutoManagedCounterWithoutDefinitionStaysSilent) {
-    auto* store = GameObject::Create("GameManager")->AddComponent<kittest::FakeStore>();
+    GameInventoryManager* store = kittest::MakeStore();
     KitLinks::SetInventoryManager(store);
-    CurrencyView* v = MakeCounter(canvas, "Hints");
-    v->_autoManageType = GameItemType::Hint;
+    CurrencyView* v = MakeCounter(canvas, "Shields");
+    v->_autoManageType = GameItemType::Shield;
     v->_currencyText->SetText("--");
     Frames(2);
-    store->Set(GameItemType::Hint, 3);
+    store->AddItem(GameItemType::Shield, 3);
     Seconds(0.5);
     EXPECT_EQ(Shown(v), "--") << "unbound: the authored text stays, later changes pass it by";
 }

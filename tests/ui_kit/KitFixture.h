@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 #include "engine/core/Template.h"
+#include "core/GameInventoryManager.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/SpawnExplodeSpawner.h"
 #include "ui_kit/KitLinks.h"
@@ -78,27 +79,21 @@ inline SpawnExplodeSpawner* MakeSpawner(eng::GameObject* parent, const std::stri
     return spawner;
 }
 
-// The item store as the kit sees it, with amounts set by the test.
-class FakeStore : public eng::Component, public KitLinks::InventoryManager {
-public:
-    std::map<GameItemType, int32_t> amounts;
-    eng::Multicast<const GameItem&> changed;
-
-    int32_t GetItemQuantity(GameItemType t) const override {
-        auto it = amounts.find(t);
-        return it == amounts.end() ? 0 : it->second;
-    }
-    bool HasItemDefinition(GameItemType t) const override { return amounts.count(t) != 0; }
-    std::optional<eng::Sprite> GetItemIcon(GameItemType t) const override {
-        if (!HasItemDefinition(t)) return std::nullopt;
-        return eng::Sprite{"ui_kit/icons/coin.png", {128, 128}, {}, 100};
-    }
-    eng::Multicast<const GameItem&>& ItemChangedCallback() override { return changed; }
-    void Set(GameItemType t, int32_t amount) {
-        amounts[t] = amount;
-        changed.Invoke(GameItem(t, amount));
-    }
-};
+// The game manager's item store with coins, hammers and hints defined.
+inline GameInventoryManager* MakeStore(int32_t coins = 0, int32_t hammers = 0) {
+    auto def = [](GameItemType type, int32_t start, const char* icon) {
+        InventoryItemDef d;
+        d.ItemType = type;
+        d.StartAmount = start;
+        d.Icon = eng::Sprite{std::string("sprites/items/") + icon + ".png", {128, 128}, {}, 100};
+        return d;
+    };
+    auto* store = eng::GameObject::Create("GameManager")->AddComponent<GameInventoryManager>();
+    store->ApplyValues({{def(GameItemType::Coin, coins, "coin"), def(GameItemType::Hammer, hammers, "hammer"),
+                         def(GameItemType::Hint, 0, "hint")}});
+    store->Initialize();
+    return store;
+}
 
 class KitTest : public testsupport::EngineTest {
 protected:

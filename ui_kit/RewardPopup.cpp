@@ -104,13 +104,29 @@ Sequence RewardPopup::AnimateShow(Action onHide) {
         }
     });
     s.Append(tween::Fade(_unopenedCanvasGroup.Get(), 1, 0.15f).SetEase(Ease::Linear));
-    if (RectTransform* chest = _chestRectTransform.Get()) {
-        if (RectTransform* rest = _chestRefTransform.Get()) {
-            s.Append(tween::Move(chest, rest->position(), 0.35f));
-            s.Join(tween::SizeDelta(chest, rest->sizeDelta(), 0.35f));
-            s.Join(tween::Scale(chest, rest->localScale(), 0.35f));
-        }
-    }
+    // The rest is read as the flight plays: while the show builds, the content
+    // is still at scale 0 and every point in it sits at its centre.
+    struct Flight {
+        Vec3 position, scale;
+        Vec2 size;
+    };
+    auto from = std::make_shared<Flight>();
+    Tween flight = tween::To<float>(
+        this, [] { return 0.f; },
+        [this, from](float t) {
+            RectTransform* chest = _chestRectTransform.Get();
+            RectTransform* rest = _chestRefTransform.Get();
+            if (!chest || !rest) return;
+            chest->SetPosition(Vec3::Lerp(from->position, rest->position(), t));
+            chest->SetSizeDelta(Vec2::Lerp(from->size, rest->sizeDelta(), t));
+            chest->SetLocalScale(Vec3::Lerp(from->scale, rest->localScale(), t));
+        },
+        1.f, 0.35f);
+    flight.OnStart(this, [this, from] {
+        if (RectTransform* chest = _chestRectTransform.Get())
+            *from = {chest->position(), chest->localScale(), chest->sizeDelta()};
+    });
+    s.Append(flight);
     s.AppendCallback(this, [this] {
         if (Animator* animator = _chestAnimator.Get()) animator->SetEnabled(true);
         if (Button* chest = _chestButton.Get())

@@ -191,7 +191,7 @@ bool CurlExchange::Setup(HttpRequest& request) {
     curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    const long seconds = request.timeoutSeconds > 0 ? request.timeoutSeconds : Http::DefaultTimeoutSeconds;
+    const long seconds = request.timeoutSeconds > 0 ? request.timeoutSeconds : Http::defaultTimeoutSeconds;
     curl_easy_setopt(easy_, CURLOPT_TIMEOUT_MS, seconds * 1000L);
 
     const bool sendsBody = request.method == "POST" || request.method == "PUT";
@@ -325,7 +325,7 @@ eng::Routine Http::GetTexture2D(std::string url, HttpHeaders headers,
                                 eng::Delegate<void(const PictureResponse&)> onComplete) {
     const bool wanted = static_cast<bool>(onComplete);
     std::shared_ptr<detail::HttpExchange> exchange =
-        detail::StartExchange({url, "GET", std::move(headers), {}, false, DefaultTimeoutSeconds});
+        detail::StartExchange({url, "GET", std::move(headers), {}, false, defaultTimeoutSeconds});
     // A named wait: GCC 12 frees a temporary's captures twice across the suspension.
     eng::WaitUntil replied{[&] { return exchange->IsDone() || (wanted && !onComplete.Alive()); }};
     co_await replied;

@@ -97,6 +97,7 @@ public:
     // A request without a time-out of its own (-1, the awaitable forms, the
     // picture download) gives up after this many seconds.
     static constexpr int DefaultTimeoutSeconds = 60;
+    static inline int defaultTimeoutSeconds = DefaultTimeoutSeconds;  // tests shorten it
     // Largest reply body taken, as sent and once inflated.
     static constexpr size_t MaxReplyBytes = size_t{4} << 20;
     // Largest picture decoded, in pixels (a small header can promise a huge one).
@@ -215,7 +216,7 @@ public:
         // mid-request drops the source, and the task reads canceled.
         OnComplete<T> done(&runner, [source](const HttpResponse<T>& r) { source.SetResult(r); });
         runner.StartRoutine(RequestCoroutine<T>(std::move(url), std::move(method), std::move(headers),
-                                                std::move(body), std::move(done), gzip, DefaultTimeoutSeconds));
+                                                std::move(body), std::move(done), gzip, defaultTimeoutSeconds));
         return source.GetTask();
     }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Log.h"
+#include "platform_sdk/UtilExtensions.h"
 
 namespace Brelith {
 
@@ -25,7 +25,7 @@ void ReadTable(eng::JsonReader& r, const char* key, GroupTable& out) {
         if (auto g = ParseProjectGroup(name))
             table[*g] = value;
         else
-            eng::Log::Warning(std::string(kTag) + " " + r.Context() + ": " + key + " names no group \"" + name +
+            DevLog::Warn(std::string(kTag) + " " + r.Context() + ": " + key + " names no group \"" + name +
                               "\", skipped");
     }
     out = std::move(table);
@@ -74,7 +74,7 @@ const EndpointSettings& EndpointSettings::Current() {
         auto settings = std::make_unique<EndpointSettings>();
         auto text = eng::Assets::LoadResourceText(kResource);
         if (!text)
-            eng::Log::Error(std::string(kTag) + " resources/" + kResource + " not found: every address is empty");
+            DevLog::Error(std::string(kTag) + " resources/" + kResource + " not found: every address is empty");
         else
             eng::ReadJsonText(*text, *settings, std::string("resources/") + kResource, eng::LogLevel::Warning);
         s.current = std::move(settings);
@@ -107,7 +107,7 @@ void EndpointSettings::Reset() { S().current.reset(); }
 std::string EndpointSettings::Lookup(const GroupTable& table, ProjectGroup group, std::string_view tableName) {
     auto it = table.find(group);
     if (it != table.end()) return it->second;
-    eng::Log::Error(std::string(kTag) + " " + std::string(tableName) + " has no entry for " + ToString(group));
+    DevLog::Error(std::string(kTag) + " " + std::string(tableName) + " has no entry for " + ToString(group));
     return {};
 }
 

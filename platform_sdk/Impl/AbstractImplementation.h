@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/DateTime.h"
+#include "engine/core/Json.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -17,22 +18,51 @@
 
 namespace Brelith::Impl {
 
-// Replies of the porting firm's services.
+// Replies of the porting firm's services: errCode 0 is success.
 struct ApiResponse {
     int errCode = 0;
     std::string errMsg;
+    void Read(eng::JsonReader& r) {
+        r.Read("errCode", errCode);
+        r.Read("errMsg", errMsg);
+    }
+    eng::Json Write() const { return {{"errCode", errCode}, {"errMsg", errMsg}}; }
+};
+template <class T>
+struct ApiResponseOf {
+    int errCode = 0;
+    std::string errMsg;
+    T data{};
+    bool hasData = false;
+    void Read(eng::JsonReader& r) {
+        r.Read("errCode", errCode);
+        r.Read("errMsg", errMsg);
+        hasData = r.Read("data", data);
+    }
+    eng::Json Write() const {
+        eng::Json j = {{"errCode", errCode}, {"errMsg", errMsg}};
+        j["data"] = hasData ? data.Write() : eng::Json(nullptr);
+        return j;
+    }
 };
 struct ShareCountPayload {
     std::string appId;
     std::string openId;
     std::string from;
+    eng::Json Write() const { return {{"appId", appId}, {"openId", openId}, {"from", from}}; }
 };
 struct ShareCountResponse {
     int daily = 0;
     int lifeTime = 0;
+    void Read(eng::JsonReader& r) {
+        r.Read("daily", daily);
+        r.Read("lifeTime", lifeTime);
+    }
+    eng::Json Write() const { return {{"daily", daily}, {"lifeTime", lifeTime}}; }
 };
 struct ShareQuery {
     std::string from;
+    void Read(eng::JsonReader& r) { r.Read("from", from); }
 };
 
 class AbstractImplementation : public eng::Object {

@@ -102,6 +102,10 @@ public:
             return;
         }
         if (isPersisted_) {
+            if (idx_ == std::numeric_limits<int>::max()) {
+                detail::QueueError(std::string(Tag) + " " + id_ + " No number left for a new message; dropped");
+                return;
+            }
             eng::Prefs::SetString(Key(idx_), eng::ToJsonText(message.ToJson()));
             ++idx_;
             eng::Prefs::SetInt(KeyIdx(), idx_);

@@ -287,13 +287,15 @@ TEST_F(RemoteMessageQueueTest, HolesInTheStoredNumberingDoNotOrphanLaterMessages
     };
     for (const Case& c : std::vector<Case>{
              // Crash after deleting message 0, before storing StartIdx 1.
-             {"oldest already deleted", 0, 3, {1, 2}, {"1", "2"}},
-             {"hole in the middle", 0, 5, {0, 3, 4}, {"0", "3", "4"}},
+             {"oldest already deleted", 0, 3, {1, 2}, {"1", "2", "new"}},
+             {"hole in the middle", 0, 5, {0, 3, 4}, {"0", "3", "4", "new"}},
              // Crash after storing message 2, before storing Idx 3: the next
              // message must not overwrite it.
              {"last index not stored", 0, 2, {0, 1, 2}, {"0", "1", "2", "new"}},
              {"indices lost", 0, 0, {4, 5}, {"4", "5", "new"}},
              {"negative indices", -3, -1, {0}, {"0", "new"}},
+             // No number left: the new message cannot be stored, the old ones still go.
+             {"numbering full", 2147483646, 2147483647, {2147483646}, {"2147483646"}},
          }) {
         SCOPED_TRACE(c.what);
         eng::Prefs::DeleteAll();
@@ -302,7 +304,7 @@ TEST_F(RemoteMessageQueueTest, HolesInTheStoredNumberingDoNotOrphanLaterMessages
         eng::Prefs::SetInt("MQ.[Test].Idx", c.idx);
         for (int n : c.stored) eng::Prefs::SetString("MQ.[Test]." + std::to_string(n), Stored(std::to_string(n)));
         auto q = MakeQueue();
-        if (c.sent.back() == "new") q->Enqueue(Note{"new", 1}, 0);
+        q->Enqueue(Note{"new", 1}, 0);
         q->StartSending();
         Seconds(3);
         EXPECT_EQ(server->Names(), c.sent);

@@ -47,10 +47,25 @@ public:
     void Abandon() { MarkDead(); }
 };
 
+// Only the keep-alive scene is left when the engine shuts down (the reporters
+// go last). A request then would make the layer's runner again in a scene
+// that nobody unloads any more, so none is started.
+bool RunEnding() {
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    return !engine || engine->LoadedScenes().size() <= 1;
+}
+
+eng::Task<SendResult> Refused(std::string why) {
+    eng::TaskSource<SendResult> done;
+    done.SetResult(SendResult::Retry(std::move(why)));
+    return done.GetTask();
+}
+
 // The time-out runs on the engine's unscaled clock (real time in a game,
 // virtual time in tests); the transport's own limit is the same, in case
 // frames stop coming.
 eng::Task<SendResult> Get(std::string url) {
+    if (RunEnding()) return Refused("the run is ending");
     auto attempt = std::make_shared<SendAttempt>();
     eng::Task<SendResult> task = attempt->result.GetTask();
     Http::OnComplete<std::string> done(attempt.get(),
@@ -317,6 +332,10 @@ void Analytics::LogEvent(const std::string& eventName, const char* label, int le
 void Analytics::LogEventImmediately(const std::string& eventName, const std::string& data) {
     State* s = Running(eventName);
     if (!s) return;
+    if (RunEnding()) {
+        DevLog::Warn(T(" LogEventImmediately: ") + eventName + " not sent: the run is ending");
+        return;
+    }
     eng::Task<SendResult> sent = Get(s->EventUrl(GetTimestamp(), eventName, data));
     sent.Then(s, [sent, eventName] {
         const SendResult r = sent.IsCanceled() ? SendResult::Retry("canceled") : sent.Result();

@@ -530,6 +530,14 @@ TEST_F(AnalyticsTest, SessionDurationGoesAtOnceOutsideTheQueueWhenItsReporterGoe
     EXPECT_EQ(Last("立即").data, "raw text");
     engine->RunSeconds(3.0);
     EXPECT_EQ(SentCount("立即"), 1);
+
+    // When the engine shuts down there is no frame left to carry a request.
+    auto* last = eng::GameObject::Create("SessionDurationReporter");
+    last->AddComponent<SessionDurationReporter>();
+    eng::DontDestroyOnLoad(last);
+    LogCapture ending;
+    engine.reset();
+    EXPECT_EQ(ending.Count("[Analytics] LogEventImmediately: 时长 not sent: the run is ending"), 1);
 }
 
 } // namespace

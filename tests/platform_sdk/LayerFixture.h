@@ -64,6 +64,15 @@ protected:
     testsupport::LoopbackServer server;
 };
 
+// The requests of the layer's calls under test: the analytics uploads, which
+// run beside everything once the start has begun them, are left out.
+inline std::vector<testsupport::LoopbackRequest> LayerRequests(const testsupport::LoopbackServer& server) {
+    std::vector<testsupport::LoopbackRequest> out;
+    for (auto& r : server.Requests())
+        if (!r.path.starts_with("/log/")) out.push_back(r);
+    return out;
+}
+
 // A line at `level` that starts with `prefix`.
 inline bool HasLineStarting(const eng::LogCapture& log, eng::LogLevel level, std::string_view prefix) {
     for (const auto& r : log.Records())

@@ -52,7 +52,7 @@ TEST_F(RemoteConfigTest, DownloadAsksThePrimaryNetworkWithoutCache) {
     server.Reply(layertest::kConfigPath, {.body = R"({"appName":"Downloaded"})"});
     ASSERT_TRUE(Load());
     ASSERT_EQ(RequestsTo(layertest::kConfigPath), 2u);  // the start's download, then this one
-    auto req = server.Requests().back();
+    auto req = layertest::LayerRequests(server).back();
     EXPECT_EQ(req.method, "GET");
     EXPECT_EQ(req.Header("cache-control"), "no-cache");
     EXPECT_EQ(RequestsTo(layertest::kSecondConfigPath), 0u);

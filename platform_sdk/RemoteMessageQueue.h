@@ -16,6 +16,7 @@
 #include <charconv>
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <limits>
@@ -50,6 +51,11 @@ struct SendResult {
     static SendResult Retry(std::string why) { return {Outcome::Retry, std::move(why)}; }
     static SendResult Drop(std::string why) { return {Outcome::Drop, std::move(why)}; }
 };
+
+// The result of a web send: a connection error (`error` set) or a server
+// error (5xx) is tried again, a client error (4xx) is refused for good, and
+// any other reply is delivered.
+SendResult SendResultOfHttp(int64_t statusCode, const std::string& error);
 
 template <class T>
 concept QueueMessage = std::default_initializable<T> && std::copy_constructible<T> &&
@@ -217,17 +223,23 @@ private:
             co_return SendResult::Retry("the send function threw: " + eng::DescribeCurrentException());
         }
         if (!sent.Valid()) co_return SendResult::Retry("the send function returned no task");
-        eng::TaskSource<SendResult> result;
-        sent.Then(this, [result, sent] {
+        eng::Task<SendResult> answer;
+        {
+            // Only the two callbacks hold the source: once the queue is gone
+            // both are dropped, the answer is canceled and this frame freed.
+            eng::TaskSource<SendResult> result;
+            answer = result.GetTask();
+            sent.Then(this, [result, sent] {
+                if (!result.IsDone())
+                    result.SetResult(sent.IsCanceled() ? SendResult::Retry("the send was canceled") : sent.Result());
+            });
             if (!result.IsDone())
-                result.SetResult(sent.IsCanceled() ? SendResult::Retry("the send was canceled") : sent.Result());
-        });
-        if (!result.IsDone())
-            if (eng::Engine* e = eng::Engine::TryCurrent())
-                e->PostAfter(SendTimeLimitSeconds, this, [result] {
-                    if (!result.IsDone()) result.SetResult(SendResult::Retry("no answer within the time limit"));
-                });
-        co_return co_await result.GetTask();
+                if (eng::Engine* e = eng::Engine::TryCurrent())
+                    e->PostAfter(SendTimeLimitSeconds, this, [result] {
+                        if (!result.IsDone()) result.SetResult(SendResult::Retry("no answer within the time limit"));
+                    });
+        }
+        co_return co_await answer;
     }
 
     // Clears the running flag however the loop ends, even when its frame is

@@ -235,6 +235,34 @@ TEST_F(RemoteMessageQueueTest, TheSendResultSaysWhetherToRetryOrDrop) {
     }
 }
 
+TEST(SendResultOfHttpTest, ServerErrorsAreRetriedClientErrorsDropped) {
+    using O = SendResult::Outcome;
+    struct Case {
+        int64_t status;
+        std::string error;
+        O outcome;
+        std::string why;
+    };
+    for (const Case& c : std::vector<Case>{
+             {0, "Network error: Couldn't connect to server", O::Retry, "Network error: Couldn't connect to server"},
+             {503, "Network error: reset", O::Retry, "Network error: reset"},
+             {0, "", O::Retry, "no reply"},
+             {500, "", O::Retry, "HTTP 500"},
+             {503, "", O::Retry, "HTTP 503"},
+             {400, "", O::Drop, "HTTP 400"},
+             {404, "", O::Drop, "HTTP 404"},
+             {499, "", O::Drop, "HTTP 499"},
+             {200, "", O::Delivered, ""},
+             {204, "", O::Delivered, ""},
+             {302, "", O::Delivered, ""},
+         }) {
+        SCOPED_TRACE(c.status);
+        SendResult r = Brelith::SendResultOfHttp(c.status, c.error);
+        EXPECT_EQ(r.outcome, c.outcome);
+        EXPECT_EQ(r.error, c.why);
+    }
+}
+
 TEST_F(RemoteMessageQueueTest, WaitsRunOnUnscaledTime) {
     server->answer = [n = 0](const Note&) mutable { return ++n == 1 ? SendResult::Retry("down") : SendResult::Delivered(); };
     auto q = MakeQueue();

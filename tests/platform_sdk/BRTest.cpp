@@ -158,7 +158,11 @@ TEST_F(BRTest, OpenIdAndSessionKeyNeverReachTheLogInClear) {
     const std::vector<std::string> secrets = {BR::OpenId(), BR::SessionKey(), "f00dfeed-1234-4abc-8def-0123456789ab",
                                               "5e55104e-key0-4abc-8def-0123456789ab"};
     for (const auto& r : log.Records())
-        for (const auto& s : secrets) EXPECT_EQ(r.message.find(s), std::string::npos) << r.message;
+        for (const auto& s : secrets) {
+            if (!s.empty()) {
+                EXPECT_EQ(r.message.find(s), std::string::npos) << r.message;
+            }
+        }
     EXPECT_TRUE(log.Contains("[BR] SetOpenId: f00d...(36 chars)"));
 }
 

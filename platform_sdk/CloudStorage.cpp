@@ -61,9 +61,11 @@ eng::Routine CloudStorage::LoadRoutine(std::string key, TextCallback onSuccess, 
         co_return;
     }
     auto reply = std::make_shared<HttpResponse<std::string>>();
-    co_await Http::Get<std::string>(address->url, {},
-                                    {&CoroutineRunner::Runner(), [reply](const HttpResponse<std::string>& r) { *reply = r; }},
-                                    false, loadTimeoutSeconds);
+    // Named, not a temporary of the co_await (see Http.h).
+    eng::Routine request = Http::Get<std::string>(
+        address->url, {}, {&CoroutineRunner::Runner(), [reply](const HttpResponse<std::string>& r) { *reply = r; }},
+        false, loadTimeoutSeconds);
+    co_await request;
 
     std::string failure;
     if (!reply->error && reply->statusCode >= 200 && reply->statusCode < 300) {
@@ -98,9 +100,11 @@ eng::Routine CloudStorage::SaveRoutine(std::string key, std::string data, Callba
     DevLog::Log(std::string(Tag) + " Save\nURL: " + address->shown + "\nPayload: " + std::to_string(data.size()) +
                 " bytes");
     auto reply = std::make_shared<HttpResponse<ApiResponse>>();
-    co_await Http::Post<ApiResponse>(address->url, Http::HeadersJson, std::move(data),
-                                     {&CoroutineRunner::Runner(), [reply](const HttpResponse<ApiResponse>& r) { *reply = r; }},
-                                     true, saveTimeoutSeconds);
+    eng::Routine request = Http::Post<ApiResponse>(
+        address->url, Http::HeadersJson, std::move(data),
+        {&CoroutineRunner::Runner(), [reply](const HttpResponse<ApiResponse>& r) { *reply = r; }}, true,
+        saveTimeoutSeconds);
+    co_await request;
 
     if (reply->error) {
         DevLog::Error(std::string(Tag) + " Save failed: " + *reply->error);

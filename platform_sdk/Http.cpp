@@ -326,7 +326,7 @@ eng::Routine Http::GetTexture2D(std::string url, HttpHeaders headers,
     const bool wanted = static_cast<bool>(onComplete);
     std::shared_ptr<detail::HttpExchange> exchange =
         detail::StartExchange({url, "GET", std::move(headers), {}, false, defaultTimeoutSeconds});
-    // A named wait: GCC 12 frees a temporary's captures twice across the suspension.
+    // Named, not a temporary of the co_await (see Http.h).
     eng::WaitUntil replied{[&] { return exchange->IsDone() || (wanted && !onComplete.Alive()); }};
     co_await replied;
     if (!exchange->IsDone()) co_return;

@@ -10,8 +10,14 @@
 // refused past MaxReplyBytes, before and after inflating. An HTTP error status
 // is not a transport error: the caller judges the status and the payload.
 //
-//   co_await Http::Get<eng::Json>(url, {}, {this, [this](const HttpResponse<eng::Json>& r) { ... }}, false, 5);
-//   HttpResponse<std::string> r = co_await Http::GetAsync<std::string>(url, {});
+//   auto get = Http::Get<eng::Json>(url, {}, {this, [this](const HttpResponse<eng::Json>& r) { ... }}, false, 5);
+//   co_await get;
+//   eng::Task<HttpResponse<std::string>> task = Http::GetAsync<std::string>(url, Http::HeadersJson);
+//   HttpResponse<std::string> r = co_await task;
+//
+// Build the routine or task in a statement of its own, as above: GCC 12
+// destroys the braced temporaries of a co_await expression ({} headers,
+// {owner, fn}) twice.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -153,7 +159,7 @@ public:
         std::shared_ptr<detail::HttpExchange> exchange = detail::StartExchange(
             {url, method, std::move(headers), std::move(body), gzip, timeout});
         // A caller gone before the reply cancels the transfer.
-        // A named wait: GCC 12 frees a temporary's captures twice across the suspension.
+        // Named, not a temporary of the co_await (see the top of this file).
         eng::WaitUntil replied{[&] { return exchange->IsDone() || (wanted && !onComplete.Alive()); }};
         co_await replied;
         if (!exchange->IsDone()) co_return;

@@ -26,14 +26,11 @@ using BaseParamList = std::vector<std::pair<std::string, std::string>>;
 
 std::string T(const std::string& rest) { return std::string(Analytics::Tag) + rest; }
 
-// What one GET says about its event. A server error is the server's fault:
-// the event is tried again. A client error will not get better: it is dropped.
+// What one GET says about its event. A reply with a status has reached the
+// server, even when its body could not be read: only a missing reply is a
+// connection failure.
 SendResult Judge(const HttpResponse<std::string>& r) {
-    const std::string status = r.statusMsg.empty() ? "HTTP " + std::to_string(r.statusCode) : r.statusMsg;
-    if (r.statusCode >= 500) return SendResult::Retry(status);
-    if (r.statusCode >= 400) return SendResult::Drop(status);
-    if (r.statusCode >= 200) return SendResult::Delivered();
-    return SendResult::Retry(r.error.value_or("no reply"));
+    return SendResultOfHttp(r.statusCode, r.statusCode > 0 ? std::string() : r.error.value_or("no reply"));
 }
 
 // One GET in flight. It owns the reply callback: abandoning it at the time-out

@@ -62,7 +62,7 @@ TEST_F(BRTest, InitRunsItsStepsInOrderAndEndsInitialised) {
     EXPECT_TRUE(std::regex_match(BR::ClickId(), kGuid));
     EXPECT_TRUE(std::regex_match(BR::TelnId(), kGuid));
     EXPECT_NE(BR::ClickId(), BR::TelnId());
-    EXPECT_EQ(layertest::LayerRequests(server).size(), 1u);
+    EXPECT_EQ(server.RequestCount(), 1u);
 }
 
 TEST_F(BRTest, OfflineStartEndsFastOnTheResourceValues) {

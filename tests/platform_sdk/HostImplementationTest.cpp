@@ -244,7 +244,7 @@ TEST_F(HostTest, ShareCountAsksTheStorageServiceWithEncodedValues) {
     EXPECT_EQ(BR::DailyShareCount(), 2);
     EXPECT_EQ(BR::LifeTimeShareCount(), 9);
     EXPECT_TRUE(layertest::HasLineStarting(log, eng::LogLevel::Info, "[BR] Got share count: "));
-    auto req = layertest::LayerRequests(server).back();
+    auto req = server.Requests().back();
     EXPECT_EQ(req.method, "GET");
     EXPECT_EQ(req.path, "/storage/share-count");
     EXPECT_EQ(req.query, "appId=ct-demo-app-0001&openId=open%26id%3D1%23x");
@@ -265,8 +265,8 @@ TEST_F(HostTest, ShareEnterIsReportedUnlessTheShareIsOurOwn) {
     server.Reply("/storage/share-count", {.body = R"({"errCode":0,"errMsg":""})"});
     LogCapture log;
     Await(BR::Implementation()->ReportEnterFromShare(R"({"from":"other-player-open-id-42"})"));
-    ASSERT_EQ(layertest::LayerRequests(server).size(), 2u);  // the configuration, then the report
-    auto req = layertest::LayerRequests(server).back();
+    ASSERT_EQ(server.RequestCount(), 2u);  // the configuration, then the report
+    auto req = server.Requests().back();
     EXPECT_EQ(req.method, "POST");
     EXPECT_EQ(req.Header("Content-Type"), "application/json");
     EXPECT_EQ(req.body, eng::ToJsonText(eng::Json{
@@ -276,7 +276,7 @@ TEST_F(HostTest, ShareEnterIsReportedUnlessTheShareIsOurOwn) {
 
     Await(BR::Implementation()->ReportEnterFromShare("{\"from\":\"" + BR::OpenId() + "\"}"));
     Await(BR::Implementation()->ReportEnterFromShare("not json"));
-    EXPECT_EQ(layertest::LayerRequests(server).size(), 2u);
+    EXPECT_EQ(server.RequestCount(), 2u);
     EXPECT_TRUE(log.Contains("[BR] ReportEnterFromShare: this share is created by current user, doing nothing."));
     EXPECT_TRUE(log.Contains("[BR] Bad share query: not json"));
 

@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Brelith::BR::Reset();
-        Brelith::EndpointSettings::UseForTests(Brelith::EndpointSettings::Loopback(server.BaseUrl()));
+        Brelith::EndpointSettings::UseForTests(Settings());
         DateTime::SetUtcOffsetOverride(0);
         SetNow(2026, 3, 10, 9);
     }
@@ -61,17 +61,18 @@ protected:
         return Start();
     }
 
-    testsupport::LoopbackServer server;
-};
+    // The loopback settings, with the log stores on logServer: the analytics
+    // uploads that run beside everything once BR.Init has started analytics
+    // stay out of what `server` records.
+    Brelith::EndpointSettings Settings() const {
+        Brelith::EndpointSettings settings = Brelith::EndpointSettings::Loopback(server.BaseUrl());
+        for (auto& [group, url] : settings.logStoreUrls) url.replace(0, server.BaseUrl().size(), logServer.BaseUrl());
+        return settings;
+    }
 
-// The requests of the layer's calls under test: the analytics uploads, which
-// run beside everything once the start has begun them, are left out.
-inline std::vector<testsupport::LoopbackRequest> LayerRequests(const testsupport::LoopbackServer& server) {
-    std::vector<testsupport::LoopbackRequest> out;
-    for (auto& r : server.Requests())
-        if (!r.path.starts_with("/log/")) out.push_back(r);
-    return out;
-}
+    testsupport::LoopbackServer server;
+    testsupport::LoopbackServer logServer;
+};
 
 // A line at `level` that starts with `prefix`.
 inline bool HasLineStarting(const eng::LogCapture& log, eng::LogLevel level, std::string_view prefix) {

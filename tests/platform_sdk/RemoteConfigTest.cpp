@@ -45,14 +45,14 @@ TEST_F(RemoteConfigTest, ResourceGivesTheStartingValues) {
     EXPECT_EQ(Config().pullBackDelay, 40.f);
     EXPECT_EQ(Config().GetCustomInt("SaveInterval", 0), 1200);
     EXPECT_FLOAT_EQ(Config().GetCustomFloat("minusPerSecond", 0), 0.4f);
-    EXPECT_EQ(Config().LogStoreUrl(), server.BaseUrl() + "/log/Amber/logstores/log/track");
+    EXPECT_EQ(Config().LogStoreUrl(), logServer.BaseUrl() + "/log/Amber/logstores/log/track");
 }
 
 TEST_F(RemoteConfigTest, DownloadAsksThePrimaryNetworkWithoutCache) {
     server.Reply(layertest::kConfigPath, {.body = R"({"appName":"Downloaded"})"});
     ASSERT_TRUE(Load());
     ASSERT_EQ(RequestsTo(layertest::kConfigPath), 2u);  // the start's download, then this one
-    auto req = layertest::LayerRequests(server).back();
+    auto req = server.Requests().back();
     EXPECT_EQ(req.method, "GET");
     EXPECT_EQ(req.Header("cache-control"), "no-cache");
     EXPECT_EQ(RequestsTo(layertest::kSecondConfigPath), 0u);

@@ -168,8 +168,8 @@ TEST_F(AnalyticsTest, RequestCarriesTheBaseParametersInOrderThenTheGroupsThenThe
     LogCapture log;
     ASSERT_TRUE(Start());
     ASSERT_TRUE(WaitFor("活跃"));
-    // The start's own events, in their order, once each.
-    EXPECT_EQ(SentNames(), (std::vector<std::string>{"首场景启动", "激活", "活跃"}));
+    // The start's own events, in their order, once each (no configuration file here: its failure first).
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"云控获取失败", "首场景启动", "激活", "活跃"}));
 
     Analytics::LogEvent("资源加载", 0);
     ASSERT_TRUE(WaitFor("资源加载"));
@@ -259,7 +259,7 @@ TEST_F(AnalyticsTest, TheConfiguredLevelFiltersEveryFormByItsCallersLevel) {
     Analytics::LogEvent("完", 1);
     ASSERT_TRUE(WaitFor("完"));
     EXPECT_EQ(SentNames(),
-              (std::vector<std::string>{"早", "首场景启动", "激活", "活跃", "高", "标签高", "表高", "完"}));
+              (std::vector<std::string>{"早", "云控获取成功", "首场景启动", "激活", "活跃", "高", "标签高", "表高", "完"}));
 }
 
 TEST_F(AnalyticsTest, HostileTextsArePercentEncodedAndInjectNoParameters) {
@@ -357,7 +357,7 @@ TEST_F(AnalyticsTest, ActivationIsLoggedOncePerInstallAndThePlayerIdKept) {
     logServer.ClearRequests();
     ASSERT_TRUE(Restart());
     ASSERT_TRUE(WaitFor("活跃"));
-    EXPECT_EQ(SentNames(), (std::vector<std::string>{"首场景启动", "活跃"}));
+    EXPECT_EQ(SentNames(), (std::vector<std::string>{"云控获取失败", "首场景启动", "活跃"}));
     EXPECT_EQ(Value(Last("活跃").params, "playerId"), playerId);
     EXPECT_NE(Value(Last("活跃").params, "sessionId"), sessionId);
 }

@@ -26,14 +26,11 @@ using BaseParamList = std::vector<std::pair<std::string, std::string>>;
 
 std::string T(const std::string& rest) { return std::string(Analytics::Tag) + rest; }
 
-// What one GET says about its event. A server error is the server's fault:
-// the event is tried again. A client error will not get better: it is dropped.
+// What one GET says about its event. A reply with a status has reached the
+// server, even when its body could not be read: only a missing reply is a
+// connection failure.
 SendResult Judge(const HttpResponse<std::string>& r) {
-    const std::string status = r.statusMsg.empty() ? "HTTP " + std::to_string(r.statusCode) : r.statusMsg;
-    if (r.statusCode >= 500) return SendResult::Retry(status);
-    if (r.statusCode >= 400) return SendResult::Drop(status);
-    if (r.statusCode >= 200) return SendResult::Delivered();
-    return SendResult::Retry(r.error.value_or("no reply"));
+    return SendResultOfHttp(r.statusCode, r.statusCode > 0 ? std::string() : r.error.value_or("no reply"));
 }
 
 // One GET in flight. It owns the reply callback: abandoning it at the time-out
@@ -47,10 +44,25 @@ public:
     void Abandon() { MarkDead(); }
 };
 
+// Only the keep-alive scene is left when the engine shuts down (the reporters
+// go last). A request then would make the layer's runner again in a scene
+// that nobody unloads any more, so none is started.
+bool RunEnding() {
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    return !engine || engine->LoadedScenes().size() <= 1;
+}
+
+eng::Task<SendResult> Refused(std::string why) {
+    eng::TaskSource<SendResult> done;
+    done.SetResult(SendResult::Retry(std::move(why)));
+    return done.GetTask();
+}
+
 // The time-out runs on the engine's unscaled clock (real time in a game,
 // virtual time in tests); the transport's own limit is the same, in case
 // frames stop coming.
 eng::Task<SendResult> Get(std::string url) {
+    if (RunEnding()) return Refused("the run is ending");
     auto attempt = std::make_shared<SendAttempt>();
     eng::Task<SendResult> task = attempt->result.GetTask();
     Http::OnComplete<std::string> done(attempt.get(),
@@ -317,6 +329,10 @@ void Analytics::LogEvent(const std::string& eventName, const char* label, int le
 void Analytics::LogEventImmediately(const std::string& eventName, const std::string& data) {
     State* s = Running(eventName);
     if (!s) return;
+    if (RunEnding()) {
+        DevLog::Warn(T(" LogEventImmediately: ") + eventName + " not sent: the run is ending");
+        return;
+    }
     eng::Task<SendResult> sent = Get(s->EventUrl(GetTimestamp(), eventName, data));
     sent.Then(s, [sent, eventName] {
         const SendResult r = sent.IsCanceled() ? SendResult::Retry("canceled") : sent.Result();

@@ -95,12 +95,12 @@ class AnalyticsTest : public layertest::LayerTest {
 protected:
     void SetUp() override {
         LayerTest::SetUp();
-        server.Reply(kLogPath, {.body = "{}"});
+        logServer.Reply(kLogPath, {.body = "{}"});
     }
 
     std::vector<SentEvent> Sent() const {
         std::vector<SentEvent> out;
-        for (const auto& r : server.Requests()) {
+        for (const auto& r : logServer.Requests()) {
             if (r.path != kLogPath) continue;
             Params p = ParseQuery(r.query);
             out.push_back({Value(p, "event"), Value(p, "data"), p});
@@ -295,7 +295,7 @@ TEST_F(AnalyticsTest, ServerErrorsAreRetriedAndClientErrorsDropped) {
         const std::string target = "目标" + std::to_string(c.status);
         const std::string after = "之后" + std::to_string(c.status);
         auto served = std::make_shared<std::atomic<int>>(0);
-        server.Handle(kLogPath, [target, served, status = c.status](const LoopbackRequest& r) -> LoopbackReply {
+        logServer.Handle(kLogPath, [target, served, status = c.status](const LoopbackRequest& r) -> LoopbackReply {
             if (EventOf(r) == target && (*served)++ < 2) return {.status = status, .body = "no"};
             return {.body = "{}"};
         });
@@ -305,10 +305,10 @@ TEST_F(AnalyticsTest, ServerErrorsAreRetriedAndClientErrorsDropped) {
         ASSERT_TRUE(WaitFor(after)) << c.status;
         EXPECT_EQ(SentCount(target), c.attempts) << c.status;
         EXPECT_EQ(SentCount(after), 1) << c.status;
-        EXPECT_EQ(log.Count("i[RemoteMessageQueue] [Analytics] Failed to send: HTTP/1.1 " + std::to_string(c.status)),
+        EXPECT_EQ(log.Count("i[RemoteMessageQueue] [Analytics] Failed to send: HTTP " + std::to_string(c.status)),
                   c.failures)
             << c.status;
-        EXPECT_EQ(log.Count("[RemoteMessageQueue] [Analytics] Message refused, dropped: HTTP/1.1 " +
+        EXPECT_EQ(log.Count("[RemoteMessageQueue] [Analytics] Message refused, dropped: HTTP " +
                             std::to_string(c.status)),
                   c.failures == 0 ? 1 : 0)
             << c.status;
@@ -323,7 +323,7 @@ TEST_F(AnalyticsTest, AHungSendIsAbandonedAfterItsTimeOutAndTriedAgain) {
     ASSERT_TRUE(Start());
     ASSERT_TRUE(WaitFor("活跃"));
     auto served = std::make_shared<std::atomic<int>>(0);
-    server.Handle(kLogPath, [served](const LoopbackRequest& r) -> LoopbackReply {
+    logServer.Handle(kLogPath, [served](const LoopbackRequest& r) -> LoopbackReply {
         if (EventOf(r) == "挂起" && (*served)++ == 0) return {.hang = true};
         return {.body = "{}"};
     });
@@ -354,7 +354,7 @@ TEST_F(AnalyticsTest, ActivationIsLoggedOncePerInstallAndThePlayerIdKept) {
     EXPECT_EQ(playerId, eng::Prefs::GetString(Analytics::KeyPlayerId));
 
     Analytics::Reset();
-    server.ClearRequests();
+    logServer.ClearRequests();
     ASSERT_TRUE(Restart());
     ASSERT_TRUE(WaitFor("活跃"));
     EXPECT_EQ(SentNames(), (std::vector<std::string>{"首场景启动", "活跃"}));
@@ -521,15 +521,23 @@ TEST_F(AnalyticsTest, SessionDurationGoesAtOnceOutsideTheQueueWhenItsReporterGoe
     EXPECT_FALSE(Analytics::MessageQueue().IsSendingToServer());
 
     // A failed immediate event is logged and dropped, never retried.
-    server.Reply(kLogPath, {.status = 503, .body = "busy"});
+    logServer.Reply(kLogPath, {.status = 503, .body = "busy"});
     LogCapture log;
     Analytics::LogEventImmediately("立即", "raw text");
     ASSERT_TRUE(WaitFor("立即"));
     ASSERT_TRUE(testsupport::StepUntil(
-        *engine, [&] { return log.Count("[Analytics] LogEventImmediately: 立即 not delivered, dropped: HTTP/1.1 503") == 1; }));
+        *engine, [&] { return log.Count("[Analytics] LogEventImmediately: 立即 not delivered, dropped: HTTP 503") == 1; }));
     EXPECT_EQ(Last("立即").data, "raw text");
     engine->RunSeconds(3.0);
     EXPECT_EQ(SentCount("立即"), 1);
+
+    // When the engine shuts down there is no frame left to carry a request.
+    auto* last = eng::GameObject::Create("SessionDurationReporter");
+    last->AddComponent<SessionDurationReporter>();
+    eng::DontDestroyOnLoad(last);
+    LogCapture ending;
+    engine.reset();
+    EXPECT_EQ(ending.Count("[Analytics] LogEventImmediately: 时长 not sent: the run is ending"), 1);
 }
 
 } // namespace

@@ -70,6 +70,9 @@ public:
     std::vector<Request> requests;
 };
 
+// Owns a test's callbacks.
+class Caller : public eng::Component {};
+
 template <class T>
 T* Make(const char* name) {
     return eng::GameObject::Create(name)->AddComponent<T>();

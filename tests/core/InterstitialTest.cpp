@@ -15,12 +15,15 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "platform_sdk/HNUnionSDKListener.h"
 #include "platform_sdk/IAA.h"
 #include "platform_sdk/RemoteConfig.h"
+#include "sdk/adnetwork/AdNetwork.h"
 #include "support/EngineFixture.h"
 
 using namespace adtest;
 using Brelith::RemoteConfig;
+using sdk::adnetwork::AdNetwork;
 
 namespace {
 
@@ -31,13 +34,18 @@ protected:
         ManagerLinks::Reset();
         RemoteConfig::Reset();
         Brelith::IAA::Reset();
+        Brelith::HNUnionSDKListener::Reset();
+        network = &engine->GetService<AdNetwork>();
+        Brelith::IAA::Init();
     }
     void TearDown() override {
         ManagerLinks::Reset();
         RemoteConfig::Reset();
         Brelith::IAA::Reset();
+        Brelith::HNUnionSDKListener::Reset();
         EngineTest::TearDown();
     }
+    size_t InterstitialsAsked() const { return network->CallsOf("ShowInterstitialAd1").size(); }
     static void SetRemote(const std::string& key, const std::string& value) {
         RemoteConfig& config = RemoteConfig::Instance();
         config.customData.push_back({key, value});
@@ -48,6 +56,8 @@ protected:
         m->Initialize();
         return m;
     }
+
+    AdNetwork* network = nullptr;
 };
 
 TEST_F(InterstitialTest, CooldownSpacesRequestsAndEachShownOneRunsItsCloseActionOnce) {
@@ -107,18 +117,26 @@ TEST_F(InterstitialTest, CooldownSpacesRequestsAndEachShownOneRunsItsCloseAction
         const double start = eng::Time::time();
         double waited = 0;
         int closed = 0, shown = 0;
+        // The close action runs before the network is asked for the advert.
+        std::vector<size_t> askedAtClose;
         for (size_t i = 0; i < c.requests.size(); ++i) {
             const Request& r = c.requests[i];
             if (r.wait > 0) Seconds(r.wait);
             waited += r.wait;
             ASSERT_NEAR(eng::Time::time() - start, waited, 0.05);
             EXPECT_EQ(IntAdManager::TryShowInterstitial(m, "win_result", r.isCheckCooldown,
-                                                        IntAdManager::Callback(m, [&closed] { ++closed; })),
+                                                        IntAdManager::Callback(m,
+                                                                               [&] {
+                                                                                   ++closed;
+                                                                                   askedAtClose.push_back(InterstitialsAsked());
+                                                                               })),
                       r.shown)
                 << "request " << i;
             shown += r.shown;
             EXPECT_EQ(closed, shown) << "request " << i;
+            EXPECT_EQ(InterstitialsAsked(), static_cast<size_t>(shown)) << "request " << i;
         }
+        for (size_t k = 0; k < askedAtClose.size(); ++k) EXPECT_EQ(askedAtClose[k], k);
         EXPECT_EQ(m->ShowCount(), shown);
         EXPECT_EQ(eng::Prefs::GetInt("IntAdManager_ShowCount"), shown);
     }
@@ -302,6 +320,11 @@ TEST_F(BannerTest, HeightInCanvasScalesScreenPixelsToTheReferenceCanvas) {
     EXPECT_FLOAT_EQ(banner->GetBannerCanvasHeight(), 0);
     EXPECT_FALSE(banner->IsReady());
     EXPECT_FALSE(banner->IsShow());
+    banner->Show();
+    EXPECT_TRUE(network->BannerShown());
+    EXPECT_FALSE(banner->IsShow()) << "nothing reports the banner back";
+    banner->Hide();
+    EXPECT_FALSE(network->BannerShown());
 }
 
 } // namespace

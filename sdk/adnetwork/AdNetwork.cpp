@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "sdk/adnetwork/AdPanel.h"
 #include "sdk/adnetwork/NativeMessageReceiver.h"
 
@@ -213,6 +214,7 @@ void AdNetwork::PlayScripted(Kind kind, Outcome outcome) {
 
 void AdNetwork::OpenPanel(Kind kind) {
     const uint64_t id = nextShowId_++;
+    engine_.GetService<eng::EventSystem>();  // its close button needs taps
     AdPanel* panel = AdPanel::Create(PanelObjectName(kind), PanelStyle(kind, VideoSeconds()));
     show_ = Show{id, kind, false, eng::Ref<AdPanel>(panel)};
     panel->onCountdownEnd = eng::Delegate<void()>(this, [this, id] { OnCountdownEnd(id); });

@@ -31,7 +31,7 @@ public:
 
     // A later clip with the same name replaces the earlier one.
     void RegisterClip(AudioClip clip);
-    // Our generated effects: click, coin, correct, wrong, win, lose, pop, whoosh.
+    // Our generated effects (ClipGenerator::All).
     void RegisterGeneratedClips();
     bool HasClip(std::string_view name) const;
     const AudioClip* FindClip(std::string_view name) const;

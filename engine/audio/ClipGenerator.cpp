@@ -52,6 +52,23 @@ struct Synth {
         }
     }
 
+    // Noise struck at once and dying away, bright at first and darker as it
+    // fades: a bang heard from afar.
+    void Crack(double start, double dur, float amp) {
+        const double sr = ClipGenerator::kSampleRate;
+        size_t s0 = static_cast<size_t>(start * sr), n = static_cast<size_t>(dur * sr);
+        uint32_t seed = 0x9E3779B9u;
+        double low = 0;
+        for (size_t i = 0; i < n && s0 + i < buf.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            double white = (seed >> 8) / double(1 << 24) * 2 - 1;
+            double t = static_cast<double>(i) / n;
+            low += (0.6 * (1 - t) + 0.05) * (white - low);
+            double env = std::min(1.0, i / (0.002 * sr)) * std::exp(-5.0 * t);
+            buf[s0 + i] += static_cast<float>(low * env * amp);
+        }
+    }
+
     AudioClip Finish(const char* name) {
         float peak = 0;
         for (float s : buf) peak = std::max(peak, std::fabs(s));
@@ -126,8 +143,44 @@ AudioClip ClipGenerator::Whoosh() {
     return s.Finish("whoosh");
 }
 
+AudioClip ClipGenerator::Sparkle() {
+    Synth s(0.42);
+    const double notes[] = {1567.98, 2093.0, 2637.02, 3135.96};
+    for (int i = 0; i < 4; ++i) s.Note(notes[i], i * 0.05, 0.26, 0.6f, Wave::Sine);
+    return s.Finish("sparkle");
+}
+
+AudioClip ClipGenerator::Flip() {
+    Synth s(0.1);
+    s.Noise(0, 0.08, 1.f);
+    s.Note(2400, 0.06, 0.03, 0.25f);  // the card landing
+    return s.Finish("flip");
+}
+
+AudioClip ClipGenerator::Knock() {
+    Synth s(0.16);
+    s.Note(190, 0, 0.14, 1.f, Wave::Triangle, 120);
+    s.Note(1100, 0, 0.02, 0.35f);  // the strike itself
+    return s.Finish("knock");
+}
+
+AudioClip ClipGenerator::Whistle() {
+    Synth s(0.55);
+    s.Note(700, 0, 0.55, 0.9f, Wave::Sine, 2100);
+    s.Noise(0, 0.55, 0.25f);
+    return s.Finish("whistle");
+}
+
+AudioClip ClipGenerator::Burst() {
+    Synth s(0.7);
+    s.Crack(0, 0.7, 1.f);
+    s.Note(70, 0, 0.3, 0.5f, Wave::Sine, 45);  // the thump under the crack
+    return s.Finish("burst");
+}
+
 std::vector<AudioClip> ClipGenerator::All() {
-    return {Click(), Coin(), Correct(), Wrong(), Win(), Lose(), Pop(), Whoosh()};
+    return {Click(), Coin(),    Correct(), Wrong(), Win(),     Lose(),  Pop(),
+            Whoosh(), Sparkle(), Flip(),    Knock(), Whistle(), Burst()};
 }
 
 } // namespace eng

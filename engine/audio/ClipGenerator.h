@@ -21,8 +21,14 @@ public:
     static AudioClip Lose();
     static AudioClip Pop();
     static AudioClip Whoosh();
+    static AudioClip Sparkle();
+    static AudioClip Flip();
+    static AudioClip Knock();
+    static AudioClip Whistle();
+    static AudioClip Burst();
     // All of the above, named "click", "coin", "correct", "wrong", "win",
-    // "lose", "pop" and "whoosh".
+    // "lose", "pop", "whoosh", "sparkle", "flip", "knock", "whistle" and
+    // "burst".
     static std::vector<AudioClip> All();
 };
 

@@ -20,6 +20,8 @@ TEST(ClipGeneratorTest, ClipsAreAudibleCleanAndShort) {
     } cases[] = {
         {"click", 0.02, 0.06}, {"coin", 0.2, 0.5},  {"correct", 0.3, 0.6}, {"wrong", 0.3, 0.6},
         {"win", 0.8, 1.5},     {"lose", 0.7, 1.3},  {"pop", 0.05, 0.15},   {"whoosh", 0.25, 0.5},
+        {"sparkle", 0.3, 0.5}, {"flip", 0.06, 0.15}, {"knock", 0.1, 0.2}, {"whistle", 0.4, 0.7},
+        {"burst", 0.5, 0.9},
     };
     std::vector<AudioClip> clips = ClipGenerator::All();
     ASSERT_EQ(clips.size(), std::size(cases));

@@ -34,14 +34,14 @@ std::string ArgsText(const std::vector<int>& args) {
 AdPanel::Style PanelStyle(AdNetwork::Kind kind, double seconds) {
     switch (kind) {
         case AdNetwork::Kind::Reward:
-            return {"激励视频", "广告播放中", seconds, "观看完整视频即可获得奖励", "奖励已发放，可关闭广告"};
+            return {"激励视频", "广告播放中", seconds, "观看完整视频即可获得奖励", "奖励已发放，可关闭广告", "播放完毕"};
         case AdNetwork::Kind::FullScreen:
-            return {"全屏视频", "广告播放中", 0, "", "点击右上角关闭广告"};
+            return {"全屏视频", "广告播放中", 0, "", "点击右上角关闭广告", "广告播放中"};
         case AdNetwork::Kind::Insert1:
         case AdNetwork::Kind::Insert2:
             break;
     }
-    return {"插屏广告", "广告", 0, "", "点击右上角关闭广告"};
+    return {"插屏广告", "广告", 0, "", "点击右上角关闭广告", "广告"};
 }
 
 } // namespace

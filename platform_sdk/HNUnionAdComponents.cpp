@@ -25,19 +25,19 @@ bool ReadInt(const std::string& s, size_t at, size_t len, int& out) {
 
 // True when the spaced advert may show now; stores now when it may, and when
 // the stored time lies ahead of now.
-bool TakeSpacedTurn(const char* key, double spacingSeconds, DateTime& lastShowTime) {
+bool TakeSpacedTurn(const char* tag, const char* key, double spacingSeconds, DateTime& lastShowTime) {
     const DateTime now = DateTime::Now();
     std::string text = eng::Prefs::GetString(key, "");
     if (auto last = ParseStoredDateTime(text)) {
         if (*last > now) {
-            DevLog::Warn(std::string("[HNUnion] ") + key + " " + text + " lies ahead of now; counted as now");
+            DevLog::Warn(std::string(tag) + " " + key + " " + text + " lies ahead of now; counted as now");
             lastShowTime = now;
             eng::Prefs::SetString(key, now.ToString());
             return false;
         }
         if ((now - *last).TotalSeconds() < spacingSeconds) return false;
     } else if (!text.empty()) {
-        DevLog::Warn(std::string("[HNUnion] ") + key + " unreadable: \"" + text + "\"; ignored");
+        DevLog::Warn(std::string(tag) + " " + key + " unreadable: \"" + text + "\"; ignored");
     }
     lastShowTime = now;
     eng::Prefs::SetString(key, now.ToString());
@@ -102,7 +102,7 @@ void HNUnionInterstitialAd::Show() {
         ROVudedEvuvudera::Instance().ShowAd(VideoType::Insert1);
         return;
     }
-    if (!TakeSpacedTurn(KeyLastShowTime, SpacingSeconds, lastShowTime)) return;
+    if (!TakeSpacedTurn("[HNUnionInterstitialAd]", KeyLastShowTime, SpacingSeconds, lastShowTime)) return;
     ROVudedEvuvudera::Instance().ShowAd(VideoType::Insert2);
 }
 
@@ -145,7 +145,7 @@ void HNUnionMessageFlowAd::CloseFeed() {
 }
 
 void HNUnionMessageFlowAd::Show() {
-    if (!TakeSpacedTurn(KeyLastShowTime, SpacingSeconds, lastShowTime)) return;
+    if (!TakeSpacedTurn("[HNUnionMessageFlowAd]", KeyLastShowTime, SpacingSeconds, lastShowTime)) return;
     ROVudedEvuvudera::LogNH("信息流 展示");
     ROVudedEvuvudera::Instance().ShowAd(type == 1 ? VideoType::MessageFlow : VideoType::MessageFlow2);
 }

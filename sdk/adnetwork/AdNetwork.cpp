@@ -34,14 +34,14 @@ std::string ArgsText(const std::vector<int>& args) {
 AdPanel::Style PanelStyle(AdNetwork::Kind kind, double seconds) {
     switch (kind) {
         case AdNetwork::Kind::Reward:
-            return {"激励视频", "广告播放中", seconds, "观看完整视频即可获得奖励", "奖励已发放，可关闭广告"};
+            return {"激励视频", "广告播放中", seconds, "观看完整视频即可获得奖励", "奖励已发放，可关闭广告", "播放完毕"};
         case AdNetwork::Kind::FullScreen:
-            return {"全屏视频", "广告播放中", 0, "", "点击右上角关闭广告"};
+            return {"全屏视频", "广告播放中", 0, "", "点击右上角关闭广告", "广告播放中"};
         case AdNetwork::Kind::Insert1:
         case AdNetwork::Kind::Insert2:
             break;
     }
-    return {"插屏广告", "广告", 0, "", "点击右上角关闭广告"};
+    return {"插屏广告", "广告", 0, "", "点击右上角关闭广告", "广告"};
 }
 
 } // namespace
@@ -119,6 +119,7 @@ bool AdNetwork::CallStatic(const std::string& method, const std::vector<int>& ar
 
 std::optional<bool> AdNetwork::CallStaticBool(const std::string& method) {
     calls_.push_back({method, {}, eng::Time::frameCount()});
+    DropLostPanel();
     if (method == "IsRewardVideoReady") return videoAvailable_ && !(show_ && show_->kind == Kind::Reward);
     eng::Log::Error(T("no static method " + method + " with a result"));
     return std::nullopt;
@@ -132,7 +133,7 @@ std::vector<AdNetwork::Call> AdNetwork::CallsOf(const std::string& method) const
 }
 
 std::optional<AdNetwork::Kind> AdNetwork::Showing() const {
-    if (!show_) return std::nullopt;
+    if (!show_ || (show_->onPanel && !show_->panel)) return std::nullopt;
     return show_->kind;
 }
 
@@ -161,7 +162,15 @@ void AdNetwork::WatchForReceiver() {
     if (eng::GameObject::Find(kReceiverObjectName)) SendCustomData();
 }
 
+void AdNetwork::DropLostPanel() {
+    if (show_ && show_->onPanel && !show_->panel) {
+        eng::Log::Warning(T(std::string(KindName(show_->kind)) + ": its panel was destroyed; the advert ends"));
+        show_.reset();
+    }
+}
+
 void AdNetwork::Request(Kind kind) {
+    DropLostPanel();
     if (show_) {
         eng::Log::Warning(T(std::string(KindName(kind)) + " asked for while " + KindName(show_->kind) +
                             " is showing: failed"));
@@ -199,7 +208,7 @@ void AdNetwork::PlayScripted(Kind kind, Outcome outcome) {
         case Outcome::DismissEarly: break;
     }
     const uint64_t id = nextShowId_++;
-    show_ = Show{id, kind, false, {}};
+    show_ = Show{id, kind, false, false, {}};
     Event(t, kind, "onAdShow");
     double end = t + length;
     if (outcome == Outcome::Complete) {
@@ -216,7 +225,7 @@ void AdNetwork::OpenPanel(Kind kind) {
     const uint64_t id = nextShowId_++;
     engine_.GetService<eng::EventSystem>();  // its close button needs taps
     AdPanel* panel = AdPanel::Create(PanelObjectName(kind), PanelStyle(kind, VideoSeconds()));
-    show_ = Show{id, kind, false, eng::Ref<AdPanel>(panel)};
+    show_ = Show{id, kind, false, true, eng::Ref<AdPanel>(panel)};
     panel->onCountdownEnd = eng::Delegate<void()>(this, [this, id] { OnCountdownEnd(id); });
     panel->onClose = eng::Delegate<void(bool)>(this, [this, id](bool) { OnPanelClosed(id); });
     eng::Log::Info(T(std::string(KindName(kind)) + ": panel opened"));

@@ -118,10 +118,13 @@ private:
         uint64_t id = 0;
         Kind kind = Kind::Reward;
         bool rewarded = false;
+        bool onPanel = false;
         eng::Ref<AdPanel> panel;
     };
 
     void Request(Kind kind);
+    // A panel destroyed by someone else ends its advert without a word.
+    void DropLostPanel();
     void PlayScripted(Kind kind, Outcome outcome);
     void OpenPanel(Kind kind);
     void OnCountdownEnd(uint64_t showId);

@@ -30,6 +30,7 @@ const Color kButton = Color::Hex(0x3b4663);
 const Color kPlay = Color::Hex(0xf5b82e);
 const Color kLight = Color::Hex(0xe6e9f2);
 const Color kMuted = Color::Hex(0x8d97ad);
+const Color kDone = Color::Hex(0x55c27a);
 
 eng::Sprite Builtin(const std::string& name, Vec2 size, float border = 0) {
     return {"builtin/" + name, size, {border, border, border, border}, 100};
@@ -82,19 +83,19 @@ AdPanel* AdPanel::Create(const std::string& objectName, const Style& style) {
     auto* overlay = Stretched("Overlay", root);
     overlay->AddComponent<eng::Image>()->SetColor(kOverlay);
 
-    auto* title = Element("Title", root, {0, 560}, {900, 100});
+    auto* title = Element("Title", root, {0, 440}, {900, 100});
     Label(title, style.title, 64, kLight, true);
 
-    auto* screen = Element("Screen", root, {0, 120}, {960, 560});
+    auto* screen = Element("Screen", root, {0, 0}, {960, 560});
     Picture(screen, Builtin("panel", {64, 64}, kPanelBorder), kScreen, true);
     auto* play = Element("Play", screen, {0, 50}, {200, 200});
     Picture(play, Builtin("circle", {128, 128}), kPlay);
-    auto* playRing = Element("Ring", play, {0, 0}, {240, 240});
-    Picture(playRing, Builtin("ring", {128, 128}), kPlay);
+    auto* playRing = Element("Ring", play, {0, 0}, {300, 300});
+    Picture(playRing, Builtin("ring", {128, 128}), kPlay.WithAlpha(0.35f));
     auto* screenText = Element("Caption", screen, {0, -170}, {880, 80});
-    Label(screenText, style.screenText, 44, kMuted);
+    auto* caption = Label(screenText, style.screenText, 44, kMuted);
 
-    auto* hint = Element("Hint", root, {0, -300}, {900, 140});
+    auto* hint = Element("Hint", root, {0, -420}, {900, 140});
     auto* hintText = Label(hint, style.countdownSeconds > 0 ? style.hintWhileCounting : style.hintWhenDone, 44, kLight);
 
     auto* countdown = Element("Countdown", root, {-420, 820}, {140, 140});
@@ -118,6 +119,7 @@ AdPanel* AdPanel::Create(const std::string& objectName, const Style& style) {
     panel->seconds_ = eng::Ref<eng::Text>(seconds);
     panel->hint_ = eng::Ref<eng::Text>(hintText);
     panel->ring_ = eng::Ref<eng::Image>(ring);
+    panel->caption_ = eng::Ref<eng::Text>(caption);
     panel->ShowSeconds();
     button->onClick.Add(panel, [self = eng::Ref<AdPanel>(panel)] {
         if (self) self->Close();
@@ -132,6 +134,8 @@ void AdPanel::Update() {
         secondsLeft_ = 0;
         ended_ = true;
         if (hint_) hint_->SetText(style_.hintWhenDone);
+        if (caption_) caption_->SetText(style_.screenTextWhenDone);
+        if (ring_) ring_->SetColor(kDone);
         ShowSeconds();
         onCountdownEnd.Run();
         return;
@@ -142,7 +146,7 @@ void AdPanel::Update() {
 void AdPanel::ShowSeconds() {
     if (seconds_) seconds_->SetText(std::to_string(static_cast<int>(std::ceil(secondsLeft_))));
     if (ring_ && style_.countdownSeconds > 0)
-        ring_->SetFillAmount(static_cast<float>(secondsLeft_ / style_.countdownSeconds));
+        ring_->SetFillAmount(ended_ ? 1.f : static_cast<float>(secondsLeft_ / style_.countdownSeconds));
 }
 
 void AdPanel::Close() {

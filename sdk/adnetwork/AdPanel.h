@@ -26,6 +26,7 @@ public:
         double countdownSeconds = 0;
         std::string hintWhileCounting;
         std::string hintWhenDone;
+        std::string screenTextWhenDone;
     };
 
     // Above every canvas of the game.
@@ -57,6 +58,7 @@ private:
     eng::Ref<eng::Text> seconds_;
     eng::Ref<eng::Text> hint_;
     eng::Ref<eng::Image> ring_;
+    eng::Ref<eng::Text> caption_;
 };
 
 } // namespace sdk::adnetwork

@@ -235,6 +235,7 @@ TEST_F(AdvertsTest, TheCountingFormAddsOnlyCompletedVideosToTheLabelsCount) {
     EXPECT_FALSE(eng::Prefs::HasKey(key));
     IAA::ShowRewardedVideoAdWithCount(Counts(), "shop_item");
     UntilVideosEnd();
+    ASSERT_EQ(counts.size(), 5u);
     EXPECT_EQ(counts.back(), 1) << "a cleared count starts again from 0";
 
     // The same through the fake video.

@@ -257,6 +257,13 @@ TEST_F(AdNetworkTest, TheInterstitialPanelClosesAtOnce) {
     Seconds(0.5);
     EXPECT_EQ(receiver->VideoEvents(), (std::vector<std::string>{"Insert2-onAdShow", "Insert2-onAdDismissed"}));
     EXPECT_EQ(eng::GameObject::Find("AdNetworkInterstitial"), nullptr);
+
+    // A panel that something else destroys does not block the next advert.
+    Call("ShowInterstitialAd1");
+    eng::DestroyImmediate(network().PanelObject());
+    EXPECT_FALSE(network().Showing().has_value());
+    Call("ShowInterstitialAd1");
+    EXPECT_NE(eng::GameObject::Find("AdNetworkInterstitial"), nullptr);
 }
 
 } // namespace

@@ -175,6 +175,7 @@ std::optional<std::vector<GridIndex>> LevelSlotUtil::GetAnswerCells(std::string_
     for (std::string_view raw : SplitDropEmpty(answer, ',')) {
         std::string upper = Upper(raw);
         std::string_view piece = Trim(upper);
+        if (piece.empty()) continue;  // ", ," is a slip, not a cell
         auto parts = Split(piece, '-');
         if (parts.size() < 2) {
             error = "answer piece " + Quoted(piece) + " has no '-'";

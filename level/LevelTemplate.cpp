@@ -70,16 +70,16 @@ std::shared_ptr<const LevelTemplate> LevelTemplate::FromText(std::string name, s
     std::map<std::pair<int32_t, int32_t>, std::pair<size_t, std::string>> taken;
     for (size_t i = 0; i < sources.size(); ++i) {
         const Source& s = sources[i];
-        std::string which = "slot record " + std::to_string(i + 1) + " (" + RecordForLog(s.text) + ")";
+        auto which = [&] { return "slot record " + std::to_string(i + 1) + " (" + RecordForLog(s.text) + ")"; };
         std::string error;
         auto record = LevelSlotUtil::ReadSlotRecord(s.text, error);
-        if (!record) return fail(which + ": " + error);
+        if (!record) return fail(which() + ": " + error);
         auto [at, fresh] = taken.try_emplace({record->index.x, record->index.y}, i + 1, record->id);
         if (!fresh)
-            return fail(which + ": id \"" + record->id + "\" names the cell of slot record " +
+            return fail(which() + ": id \"" + record->id + "\" names the cell of slot record " +
                         std::to_string(at->second.first) + " (id \"" + at->second.second + "\")");
         if (s.card && !s.card->Id.empty() && s.card->Id != record->id)
-            eng::Log::Warning("[LevelTemplate] \"" + name + "\" (" + t->context_ + "): " + which + ": \"Id\" " +
+            eng::Log::Warning("[LevelTemplate] \"" + name + "\" (" + t->context_ + "): " + which() + ": \"Id\" " +
                               s.card->Id + " differs from the record's id " + record->id + "; the record's is used");
         t->cards_.emplace_back(record->id, s.text, s.card ? s.card->FixedClosedName : std::string(),
                                s.card ? s.card->FixedOpenedName : std::string(), nullptr, nullptr);

@@ -60,12 +60,17 @@ void LevelValues::Addon::Read(eng::JsonReader& r) {
 }
 
 void LevelValues::Card::Read(eng::JsonReader& r) {
-    r.Read("Id", Id);
+    // Most cards give only their record: the others are optional, and a
+    // large level has many cards.
+    auto optional = [&r](std::string_view key, auto& out) {
+        if (r.Has(key)) r.Read(key, out);
+    };
+    optional("Id", Id);
     ReadRecordText(r, "DataString", DataString);
-    r.Read("FixedClosedName", FixedClosedName);
-    r.Read("FixedOpenedName", FixedOpenedName);
-    r.Read("ClosedPortraitModel", ClosedPortraitModel);
-    r.Read("OpenedPortraitModel", OpenedPortraitModel);
+    optional("FixedClosedName", FixedClosedName);
+    optional("FixedOpenedName", FixedOpenedName);
+    optional("ClosedPortraitModel", ClosedPortraitModel);
+    optional("OpenedPortraitModel", OpenedPortraitModel);
 }
 
 void LevelValues::Read(eng::JsonReader& r) {

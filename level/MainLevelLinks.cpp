@@ -1,34 +1,21 @@
 #include "level/MainLevelLinks.h"
 
-#include <utility>
-
-#include "engine/core/Log.h"
+#include "core/PersonalData.h"
+#include "core/PersonalDataManager.h"
 
 namespace {
 
-// Stands in for the core record until the personal-data store is installed.
-class MemoryRecord final : public IPersonalDataLevelNumber {
-public:
-    int32_t GetLevelNumber() override {
-        Warn();
-        return levelNumber_;
-    }
-    void SetLevelNumber(int32_t levelNumber) override {
-        Warn();
-        levelNumber_ = levelNumber;
-    }
-    bool SavePersonalData() override {
-        Warn();
-        return false;
-    }
+using Vessant::PersonalDataManagement::PersonalData;
+using Vessant::PersonalDataManagement::PersonalDataManager;
 
-private:
-    void Warn() {
-        if (std::exchange(warned_, true)) return;
-        eng::Log::Warning("[MainLevelLinks] no personal-data store is installed: the level number is kept in memory");
+// The core record of the personal-data store.
+class CoreRecord final : public IPersonalDataLevelNumber {
+public:
+    int32_t GetLevelNumber() override { return PersonalDataManager::Instance().GetPersonalData<PersonalData>().LevelNumber; }
+    void SetLevelNumber(int32_t levelNumber) override {
+        PersonalDataManager::Instance().GetPersonalData<PersonalData>().LevelNumber = levelNumber;
     }
-    int32_t levelNumber_ = 1;
-    bool warned_ = false;
+    bool SavePersonalData() override { return PersonalDataManager::Instance().SavePersonalData<PersonalData>(); }
 };
 
 std::shared_ptr<IPersonalDataLevelNumber>& Installed() {
@@ -44,6 +31,6 @@ void MainLevelLinks::SetPersonalData(std::shared_ptr<IPersonalDataLevelNumber> s
 
 IPersonalDataLevelNumber& MainLevelLinks::PersonalData() {
     if (Installed()) return *Installed();
-    static MemoryRecord memory;
-    return memory;
+    static CoreRecord core;
+    return core;
 }

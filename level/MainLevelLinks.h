@@ -2,9 +2,9 @@
 // What main-level progression and level creation use of records and features
 // kept elsewhere: the core player record ("PersonalData": the main-level
 // number and its save), the piggy bank's share of a win, and the daily
-// challenge's random level. Their owners install themselves here; until
-// then there is no piggy bank, no daily-challenge pool, and the level number
-// lives in an in-memory record (said once in the log).
+// challenge's random level. The record is the personal-data store's unless
+// another is installed (tests); the piggy bank and the pool install
+// themselves, and until they do there is none.
 #include <cstdint>
 #include <memory>
 
@@ -43,8 +43,8 @@ public:
 
 class MainLevelLinks {
 public:
-    // The store lives for the process, as the personal-data store does; null
-    // goes back to the in-memory record.
+    // Lives for the process, as the personal-data store does; null goes back
+    // to the personal-data store's core record.
     static void SetPersonalData(std::shared_ptr<IPersonalDataLevelNumber> store);
     static IPersonalDataLevelNumber& PersonalData();
     static void SetPiggyBank(InterfaceRef<IPiggyBankReward> piggyBank) { piggyBank_ = piggyBank; }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/PersonalDataManager.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "level/BaseLevelAddon.h"
@@ -33,6 +34,7 @@ protected:
         Write("levels/order/ftue.txt", "Alpha\r\n\r\nBeta\n");
         Write("levels/order/loop.txt", "Beta\tAlpha Missing");
         Assets::SetRoot(root_);
+        Vessant::PersonalDataManagement::PersonalDataManager::Reset();
 
         auto* holder = GameObject::Create("GameManager");
         main = holder->AddComponent<GameMainLevelManager>();
@@ -49,6 +51,7 @@ protected:
     }
     void TearDown() override {
         Assets::SetRoot(oldRoot_);
+        Vessant::PersonalDataManagement::PersonalDataManager::Reset();
         std::filesystem::remove_all(root_);
         LevelTest::TearDown();
     }

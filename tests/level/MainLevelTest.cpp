@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "core/PersonalData.h"
+#include "core/PersonalDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
@@ -81,6 +83,24 @@ TEST_F(MainLevelTest, TheOldKeyStaysWhenTheMigratedNumberWasNotSaved) {
     main->Initialize();  // the next start finishes the move
     EXPECT_EQ(main->LevelNumber(), 12);
     EXPECT_FALSE(Prefs::HasKey("PrefKey_LevelNumber"));
+}
+
+TEST_F(LevelTest, TheNumberLivesInTheCoreRecord) {
+    using Vessant::PersonalDataManagement::PersonalDataManager;
+    PersonalDataManager::Reset();
+    Prefs::SetString("PersonalData",
+                     R"({"LevelNumber":9,"LoginDays":0,"Inventories":{},"Version":3,"FileName":"PersonalData"})");
+    Prefs::SetInt("PrefKey_LevelNumber", 12);
+    auto* main = GameObject::Create("GameManager")->AddComponent<GameMainLevelManager>();
+    main->Initialize();
+    EXPECT_EQ(main->LevelNumber(), 12);
+    EXPECT_FALSE(Prefs::HasKey("PrefKey_LevelNumber"));
+    EXPECT_EQ(Prefs::GetString("PersonalData"),
+              R"({"LevelNumber":12,"LoginDays":0,"Inventories":{},"Version":4,"FileName":"PersonalData"})");
+    main->AddLevelNumber(1);
+    EXPECT_EQ(Prefs::GetString("PersonalData"),
+              R"({"LevelNumber":13,"LoginDays":0,"Inventories":{},"Version":5,"FileName":"PersonalData"})");
+    PersonalDataManager::Reset();
 }
 
 TEST_F(MainLevelTest, EveryChangeOfTheNumberIsSaved) {

@@ -3,13 +3,13 @@
 #include <memory>
 
 #include "core/ManagerLinks.h"
+#include "core/PersonalDataManager.h"
 #include "engine/core/Log.h"
 #include "platform_sdk/AbTestClient.h"
 #include "platform_sdk/IAA.h"
 
 namespace {
 
-using PersonalDataManager = ManagerLinks::PersonalDataManager;
 
 // What one video's close handler does; a later request does not change it.
 struct PendingVideo {
@@ -26,7 +26,7 @@ void OnClose(PendingVideo& video, bool isSuccess) {
     video.closed = true;
     // Another video may still be pending in the layer (a refused second
     // request ends here at once): the flag follows the layer.
-    PersonalDataManager::SetIsPlayingRV(Brelith::IAA::IsShowingRewardedVideo());
+    Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV = Brelith::IAA::IsShowingRewardedVideo();
     if (isSuccess) {
         Brelith::AbTestClient::Track("rv_show", {{"label", video.label}});
         eng::Guarded("[TavixRVAdManager] reward callback", [&] { video.rewardCallback.Run(); });
@@ -65,7 +65,7 @@ bool TavixRVAdManager::Show(const std::string& placement, const std::vector<Game
     video->hiddenCallback = hiddenCallback;
     StoreRequest(placement, rewards, std::move(rewardCallback), std::move(showFailedCallback),
                  std::move(hiddenCallback), addiData);
-    PersonalDataManager::SetIsPlayingRV(true);
+    Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV = true;
     GlobalRvCallShowback.Invoke(this);
     // Unbound: the end of a video must clear the process-wide playing flag
     // even when this manager is destroyed first; the callbacks it runs keep

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AdFakes.h"
+#include "core/PersonalDataManager.h"
 #include "core/TavixRVAdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -18,7 +19,6 @@
 using namespace adtest;
 using sdk::adnetwork::AdNetwork;
 using Outcome = AdNetwork::Outcome;
-using PersonalDataManager = ManagerLinks::PersonalDataManager;
 
 namespace {
 
@@ -42,7 +42,7 @@ protected:
         caller = Make<Caller>("Caller");
         RVAdManager::GlobalEndCallback.Add(caller, [this](RVAdManager* m) {
             EXPECT_EQ(m, manager);
-            order.push_back(PersonalDataManager::IsPlayingRV() ? "end(playing)" : "end");
+            order.push_back(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV ? "end(playing)" : "end");
         });
         Frames(1);
     }
@@ -102,7 +102,7 @@ TEST_F(RewardedVideoTest, EveryEndRewardsAtMostOnceAndAlwaysEndsTheVideo) {
         // Past the layer's time limit for a network that never answers.
         Seconds(Brelith::IAA::RewardedVideoAnswerTimeLimit + 2);
         EXPECT_EQ(order, c.order);
-        EXPECT_FALSE(PersonalDataManager::IsPlayingRV());
+        EXPECT_FALSE(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV);
         EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
         const bool completed = c.order.front() == "reward@1";
         ASSERT_EQ(Tracks().size(), completed ? 1u : 0u);
@@ -120,15 +120,15 @@ TEST_F(RewardedVideoTest, EveryEndRewardsAtMostOnceAndAlwaysEndsTheVideo) {
 
 TEST_F(RewardedVideoTest, PlayingFlagHoldsFromTheRequestUntilTheVideoEnds) {
     network->SetVideoSeconds(3);
-    EXPECT_FALSE(PersonalDataManager::IsPlayingRV());
+    EXPECT_FALSE(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV);
     Ask("double_reward");
-    EXPECT_TRUE(PersonalDataManager::IsPlayingRV());
+    EXPECT_TRUE(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV);
     Seconds(2);
-    EXPECT_TRUE(PersonalDataManager::IsPlayingRV());
+    EXPECT_TRUE(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV);
     EXPECT_TRUE(order.empty());
     Seconds(2);
     EXPECT_EQ(order, (std::vector<std::string>{"reward@1", "credit", "end"}));
-    EXPECT_FALSE(PersonalDataManager::IsPlayingRV());
+    EXPECT_FALSE(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV);
     EXPECT_EQ(Tracks()[0].properties.at("label"), "双倍通关奖励");
 }
 
@@ -139,10 +139,10 @@ TEST_F(RewardedVideoTest, ASecondRequestWhileOneIsPendingEndsAtOnceAndKeepsTheFi
     // The second is refused at once and ends like one closed early, while
     // the first still plays.
     EXPECT_EQ(order, (std::vector<std::string>{"hidden2", "end(playing)"}));
-    EXPECT_TRUE(PersonalDataManager::IsPlayingRV());
+    EXPECT_TRUE(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV);
     Seconds(4);
     EXPECT_EQ(order, (std::vector<std::string>{"hidden2", "end(playing)", "reward1@1", "credit", "end"}));
-    EXPECT_FALSE(PersonalDataManager::IsPlayingRV());
+    EXPECT_FALSE(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV);
     ASSERT_EQ(Tracks().size(), 1u);
     EXPECT_EQ(Tracks()[0].properties.at("label"), "局内复活");
     EXPECT_EQ(network->CallsOf("ShowRewardVideoAd").size(), 1u);
@@ -172,7 +172,7 @@ TEST_F(RewardedVideoTest, AVideoOutlivingItsManagerStillClearsThePlayingFlag) {
     Ask("revive");
     eng::DestroyImmediate(&manager->gameObject());
     Seconds(4);
-    EXPECT_FALSE(PersonalDataManager::IsPlayingRV());
+    EXPECT_FALSE(Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV);
     // The caller is still there and watched to the end; the manager's own end
     // callback has no manager to report.
     EXPECT_EQ(order, (std::vector<std::string>{"reward@1", "credit"}));

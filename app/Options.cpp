@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -40,7 +41,16 @@ std::string Usage() {
            "  --script FILE        run an automation script (see docs/automation.md); not with --frames\n"
            "  --screenshot FILE    save a PNG of the last frame when the run ends\n"
            "  --safe-area L,T,R,B  safe-area insets in pixels\n"
+           "  --adverts MODE       the simulated advert network: panel (a window's default), complete\n"
+           "                       (headless default), close-early, fail, silent, none (no video to\n"
+           "                       show), editor (every advert answers at once, none is shown)\n"
            "  --help               this text\n";
+}
+
+const std::vector<std::string>& AdvertModes() {
+    static const std::vector<std::string> modes = {"panel", "complete", "close-early", "fail",
+                                                   "silent", "none", "editor"};
+    return modes;
 }
 
 std::filesystem::path DefaultDataDir() {
@@ -92,6 +102,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.safeTop = nums[1];
             o.safeRight = nums[2];
             o.safeBottom = nums[3];
+        } else if (a == "--adverts") {
+            const auto& modes = AdvertModes();
+            if (!value(v) || std::find(modes.begin(), modes.end(), v) == modes.end())
+                return fail("--adverts needs one of panel, complete, close-early, fail, silent, none, editor");
+            o.adverts = v;
         } else {
             return fail("unknown option: " + a);
         }

@@ -18,6 +18,9 @@ struct Options {
     long frames = -1;  // stop after this many frames; -1 runs until quit (or the window closes)
     std::filesystem::path script;      // automation script to run
     std::filesystem::path screenshot;  // picture of the last frame, written at the end
+    // How the simulated advert network behaves (AdvertModes()); empty: panels
+    // in a window, videos that play to their end headless.
+    std::string adverts;
     bool help = false;
 };
 
@@ -27,6 +30,8 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// The values --adverts takes.
+const std::vector<std::string>& AdvertModes();
 std::string Usage();
 // $XDG_DATA_HOME/casetown, else ~/.local/share/casetown.
 std::filesystem::path DefaultDataDir();

@@ -21,6 +21,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
 #include "liveops/LiveOpsSystem.h"
+#include "platform_sdk/ROVudedEvuvudera.h"
+#include "sdk/adnetwork/AdNetwork.h"
 
 namespace {
 
@@ -54,6 +56,20 @@ bool DataDirUsable(const eng::PrefsStore& prefs, const std::filesystem::path& di
         return false;
     default: return true;
     }
+}
+
+// A window shows adverts as panels to close by hand; headless runs play them
+// to their end unless told otherwise.
+void ConfigureAdverts(eng::Engine& engine, const app::Options& o) {
+    using sdk::adnetwork::AdNetwork;
+    auto& network = engine.GetService<AdNetwork>();
+    std::string mode = o.adverts.empty() ? (o.headless ? "complete" : "panel") : o.adverts;
+    network.SetPresentation(mode == "panel" ? AdNetwork::Presentation::Panel : AdNetwork::Presentation::Scripted);
+    if (mode == "close-early") network.SetDefaultOutcome(AdNetwork::Outcome::DismissEarly);
+    if (mode == "fail") network.SetDefaultOutcome(AdNetwork::Outcome::Fail);
+    if (mode == "silent") network.SetDefaultOutcome(AdNetwork::Outcome::NoAnswer);
+    if (mode == "none") network.SetVideoAvailable(false);
+    Brelith::ROVudedEvuvudera::SetEditorBehaviour(mode == "editor");
 }
 
 void StartFirstScene() {
@@ -184,6 +200,7 @@ int Run(const app::Options& o) {
     eng::Screen::SetSafeAreaInsets(o.safeLeft, o.safeTop, o.safeRight, o.safeBottom);
     auto& audio = engine.GetService<eng::AudioSystem>();
     audio.RegisterGeneratedClips();
+    ConfigureAdverts(engine, o);
 
     std::unique_ptr<Window> window;
     if (!o.headless) {

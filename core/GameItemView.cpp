@@ -25,19 +25,21 @@ GameItemView* GameItemView::Build(eng::GameObject* parent, std::string name) {
     root->transformAs<eng::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {160, 180});
 
     auto* iconObject = eng::GameObject::Create<eng::RectTransform>("Icon", root);
-    iconObject->transformAs<eng::RectTransform>()->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -4}, {112, 112});
+    iconObject->transformAs<eng::RectTransform>()->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -4}, {100, 100});
     auto* icon = iconObject->AddComponent<eng::Image>();
     icon->SetPreserveAspect(true);
     icon->SetRaycastTarget(false);
 
     auto* textObject = eng::GameObject::Create<eng::RectTransform>("Amount", root);
-    textObject->transformAs<eng::RectTransform>()->Set({0, 0}, {1, 0}, {0.5f, 0}, {0, 0}, {0, 60});
+    // Below the icon; a two-line label ("MAR\n通行证") runs on into the panel's padding.
+    textObject->transformAs<eng::RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -108}, {0, 72});
     auto* text = textObject->AddComponent<eng::Text>();
     text->SetFontSize(40);
     text->SetBold(true);
     text->SetColor(kText);
-    text->SetAlignment(eng::TextAnchor::MiddleCenter);
+    text->SetAlignment(eng::TextAnchor::UpperCenter);
     text->SetHorizontalOverflow(eng::Text::HorizontalWrap::Overflow);
+    text->SetVerticalOverflow(eng::Text::VerticalWrap::Overflow);
     text->SetRaycastTarget(false);
 
     auto* view = root->AddComponent<GameItemView>();

@@ -31,7 +31,7 @@ public:
     // until it is set, and then views show no icon.
     static void SetInventoryLookup(std::function<GameInventoryManager*()> lookup);
 
-    // The standard look: an icon over the amount, 160 x 180 on the reference
+    // The standard look: a 100 px icon over the amount, 160 x 180 on the reference
     // canvas, dark text for the paper panels it sits on.
     static GameItemView* Build(eng::GameObject* parent, std::string name = "GameItemView");
 

@@ -17,7 +17,7 @@ GameItemsBalloonView* GameItemsBalloonView::Build(eng::GameObject* parent, int v
     panel->SetType(eng::Image::Type::Sliced);
     panel->SetColor(eng::Color::Hex(0xFFF6E5));
     auto* row = root->AddComponent<eng::HorizontalLayoutGroup>();
-    row->SetPadding({24, 24, 20, 20});
+    row->SetPadding({24, 24, 20, 36});  // room below for a two-line label
     row->SetSpacing(12);
     row->SetChildAlignment(eng::TextAnchor::MiddleCenter);
     row->SetChildForceExpandWidth(false);

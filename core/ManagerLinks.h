@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "core/DateTime.h"
+#include "core/PersonalDataManager.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Object.h"
@@ -61,18 +62,6 @@ public:
         virtual void OnRewardedAdSuccess() = 0;
         // Ad-free time is running.
         virtual bool IsCooldown() const = 0;
-    };
-
-    // PersonalDataManagement.PersonalDataManager.IsPlayingRV: the process-wide
-    // flag that a rewarded video asked for by the game is playing, which
-    // holds back cloud uploads. Kept here until the store takes it over.
-    class PersonalDataManager {
-    public:
-        static bool IsPlayingRV() { return isPlayingRV_; }
-        static void SetIsPlayingRV(bool value) { isPlayingRV_ = value; }
-
-    private:
-        static inline bool isPlayingRV_ = false;
     };
 
     // The shop's temporary no-ads time (LiveOpsSystem.Get<NoAdsService>).
@@ -129,7 +118,7 @@ public:
         noAds_ = {};
         offerPopups_ = {};
         formatTime_ = nullptr;
-        PersonalDataManager::SetIsPlayingRV(false);
+        Vessant::PersonalDataManagement::PersonalDataManager::IsPlayingRV = false;
     }
 
 private:

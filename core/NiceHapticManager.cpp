@@ -1,13 +1,12 @@
 #include "core/NiceHapticManager.h"
 
-#include "engine/audio/Haptics.h"
 #include "engine/core/Engine.h"
+#include "platform_sdk/BR.h"
 
 namespace {
-// The vibration motor of this build is the engine's haptics service: the
-// porting layer's debugging host drops its vibrations.
-void VibrateShort() { eng::Engine::Current().GetService<eng::Haptics>().VibrateShort(); }
-void VibrateLong() { eng::Engine::Current().GetService<eng::Haptics>().VibrateLong(); }
+// Vibrations go through the porting layer's host.
+void VibrateShort() { Brelith::BR::VibrateShort(); }
+void VibrateLong() { Brelith::BR::VibrateLong(); }
 } // namespace
 
 bool NiceHapticManager::IsHapticEnabled() const { return eng::Prefs::GetInt(PrefKeyIsHapticEnabled, 1) == 1; }

@@ -76,7 +76,8 @@ BasePersonalData& PersonalDataManager::Get(std::type_index type, const std::func
         }
     }
     record.OnLoaded();
-    if (cloud_ == CloudCheck::Succeeded) MergeLateEntry(entry);
+    // OnLoaded may ask for other records, which moves the entries: look ours up again.
+    if (Entry* e = FindEntry(type); e && cloud_ == CloudCheck::Succeeded) MergeLateEntry(*e);
     return record;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "platform_sdk/Analytics.h"
 #include "platform_sdk/CoroutineRunner.h"
 #include "platform_sdk/DebuggingFeatures.h"
 #include "platform_sdk/DebuggingUI.h"
@@ -262,12 +263,11 @@ void BR::Share(const std::string& templateId, const std::string& title, const st
                Callback onFail) {
     auto* h = HostFor("Share");
     if (!h) return;
-    // Analytics: the share-request event with the label belongs here.
+    Analytics::LogShareRequest(label);
     // The wrapper belongs to the host, so the completion is noted even when
     // the caller passed no onSuccess; the caller's own callback keeps its owner.
     Callback completed(h, [label, onSuccess] {
-        // Analytics: the share-complete event with the label belongs here.
-        (void)label;
+        Analytics::LogShareComplete(label);
         if (onSuccess) onSuccess.Run();
     });
     h->Share(templateId, title, desc, imageUrl, query, std::move(completed), std::move(onFail));
@@ -414,6 +414,7 @@ void BR::Reset() {
     IAA::Tracking::Reset();
     IAP::Reset();
     RemoteConfig::Reset();
+    Analytics::Reset();
 }
 
 // ---- names ----

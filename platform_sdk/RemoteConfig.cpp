@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Assets.h"
+#include "platform_sdk/Analytics.h"
 #include "platform_sdk/BR.h"
 #include "platform_sdk/CoroutineRunner.h"
 #include "platform_sdk/Http.h"
@@ -302,7 +303,7 @@ eng::Routine RemoteConfig::Load() {
         co_await std::move(second);
         if (auto again = TransportError(*attempt)) {
             DevLog::Error(FailureLine(url, *again));
-            // Analytics: the configuration-load-fail event belongs here.
+            Analytics::LogRemoteConfigLoadFail();
             co_return;
         }
     }
@@ -311,7 +312,7 @@ eng::Routine RemoteConfig::Load() {
     // connection's own failures are worth the second network.
     if (r.statusCode < 200 || r.statusCode > 299) {
         DevLog::Error(FailureLine(url, r.statusMsg.empty() ? "HTTP " + std::to_string(r.statusCode) : r.statusMsg));
-        // Analytics: the configuration-load-fail event belongs here.
+        Analytics::LogRemoteConfigLoadFail();
         co_return;
     }
     Instance().ApplyDownloaded(r.data);
@@ -353,7 +354,7 @@ void RemoteConfig::Copy(const RemoteConfig& src) {
 
 bool RemoteConfig::ApplyDownloaded(const std::string& text) {
     DevLog::Log(std::string(Tag) + " RemoteConfig loaded: " + text);
-    // Analytics: the configuration-load-complete event belongs here.
+    Analytics::LogRemoteConfigLoadComplete();
     std::string why;
     auto fresh = Parse(text, why);
     if (!fresh) {

@@ -64,15 +64,11 @@ Engine::~Engine() {
     // tasks, whose awaiters must resume while everything is still alive.
     timers_.clear();
     mainQueue_->Drain();
-    routines_.StopAll();
-    while (!scenes_.empty()) UnloadScene(scenes_.front().get());
-    UnloadScene(dontDestroy_.get());
-    routines_.StopAll();
-    CollectGarbage();
+    UnloadEverything();
     // Newest first: a service may use older ones while it shuts down.
     for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) services_.erase(*it);
     systems_ = std::make_shared<std::vector<System>>();
-    CollectGarbage();
+    UnloadEverything();  // what services made on their way out
     timers_.clear();
     mainQueue_->Drain();
     mainQueue_->Close();
@@ -83,6 +79,29 @@ Engine::~Engine() {
         detail::MainThreadQueue::SetCurrent(outerQueue);
     else
         detail::MainThreadQueue::SetCurrent(g_current ? g_current->mainQueue_ : nullptr);
+}
+
+void Engine::UnloadEverything() {
+    // Hooks that run on the way out may make objects (a runner made again, a
+    // report object): unload until a pass finds nothing, so none outlives the
+    // registry it is in.
+    for (int pass = 0;; ++pass) {
+        if (pass == 16) {
+            Log::Error("[Engine] objects kept being made while the engine shut down; the rest go without their hooks");
+            silent_ = true;
+        }
+        routines_.StopAll();
+        bool any = !dontDestroy_->roots_.empty();
+        while (!scenes_.empty()) {
+            any = true;
+            UnloadScene(scenes_.front().get());
+        }
+        UnloadScene(dontDestroy_.get());
+        routines_.StopAll();
+        CollectGarbage();
+        if (!any) break;
+    }
+    silent_ = false;
 }
 
 Engine& Engine::Current() {
@@ -204,6 +223,7 @@ void Engine::RunSystems(SystemStage stage) {
 }
 
 void Engine::Invoke(Component* c, void (Component::*hook)(), const char* hookName) {
+    if (silent_) return;
     try {
         (c->*hook)();
     } catch (...) {

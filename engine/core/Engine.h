@@ -187,6 +187,7 @@ private:
     void AdvanceLoads();
     void ActivateLoad(PendingLoad& load);
     void RunQueuedLoads();
+    void UnloadEverything();
     Scene& BuildScene(const std::string& name, LoadSceneMode mode);
     void UnloadScene(Scene* s);
     void ProcessDestroyQueue();
@@ -241,6 +242,7 @@ private:
     bool quitRequested_ = false;
     bool quitSent_ = false;
     bool loadingScenes_ = false;
+    bool silent_ = false;  // the last shutdown pass runs no hooks
 };
 
 // The stored preferences of the current engine.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Engine.h"
+#include "platform_sdk/Analytics.h"
 #include "platform_sdk/Guid.h"
 #include "platform_sdk/Http.h"
 #include "platform_sdk/RemoteConfig.h"
@@ -161,7 +162,7 @@ bool AbstractImplementation::LoginLocally(bool forceLoginOnce) {
     std::string sessionKey = eng::Prefs::GetString(KeySessionKey, "");
     if (openId.empty()) return false;
     DevLog::Log(T(" LoginLocally: open id taken from the stored preferences, login skipped."));
-    // Analytics: the login-complete event with the source "local" belongs here.
+    Analytics::LogLoginComplete("local");
     SetOpenId(openId);
     SetSessionKey(sessionKey);
     return true;

@@ -288,6 +288,10 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadValues) {
         {{"--headless"}, "--headless needs --frames N or --script FILE"},
         {{"--headless", "--seed", "3"}, "--headless needs"},
         {{"--script", "play.txt", "--frames", "10"}, "--frames and --script do not go together"},
+        {{"--adverts", "close-early"}, ""},
+        {{"--adverts", "editor"}, ""},
+        {{"--adverts", "sometimes"}, "--adverts needs one of"},
+        {{"--adverts"}, "--adverts needs one of"},
     };
     for (const auto& c : cases) {
         auto r = app::ParseOptions(c.args);

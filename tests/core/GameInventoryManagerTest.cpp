@@ -192,7 +192,8 @@ TEST_F(InventoryTest, TheLiveOperationsSideByIds) {
     EXPECT_EQ(coin->Icon()->path, "sprites/items/701.png");
     EXPECT_EQ(inventory->CreateInventoryItem("999"), nullptr);  // no such item in the game
 
-    inventory->RemoveItem("701", 30);
+    InterfaceRef<IInventoryAdapter> adapter(inventory.Get());  // as the live-operations services hold it
+    adapter->RemoveItem("701", 30);
     EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), 70);
     inventory->AddItem("703", 2);
     EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Hint), 5);

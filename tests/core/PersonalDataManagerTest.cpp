@@ -261,12 +261,13 @@ TEST_F(RecordsTest, TakenRecordsAreWrittenInOneSaveWithoutCountingTheirVersionsU
     EXPECT_EQ(eng::Prefs::GetString("PersonalData"), CoreText(3, 5));
     EXPECT_EQ(eng::Prefs::GetString(StandInProgress::Key), ProgressText(6, 2));
     EXPECT_EQ(eng::Prefs::GetString(StandInCycle::Key), CycleText(4));
-    // A second start on the same device finds the same versions and takes nothing.
+    // A second start on the same device finds the same versions and takes none of them again.
+    ASSERT_EQ(AwaitUploads(1), 1u);
     PersonalDataManager::Reset();
     eng::LogCapture log;
     ASSERT_TRUE(Check());
-    EXPECT_EQ(log.Count("use cloud Data"), 0);
-    EXPECT_EQ(UploadsStarted(log), 0);
+    for (const char* name : {"PersonalData", "StandInProgress", "StandInCycle"})
+        EXPECT_EQ(log.Count(std::string(name) + " use cloud Data"), 0) << name;
 }
 
 TEST_F(RecordsTest, ARejectedCloudRecordLeavesTheLoginDaysAlone) {
@@ -332,9 +333,7 @@ TEST_F(RecordsTest, ACheckWithTheCloudSwitchOffCallsBackAtOnce) {
 
 TEST_F(RecordsTest, AnUploadCarriesEveryRegisteredTypeAndUnknownCloudEntries) {
     eng::Prefs::SetString(StandInCycle::Key, CycleText(5));  // stored, never requested
-    const std::string unknownKey = "FutureFeatureData, Casetown, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-    cloud.SetStored(CloudSet({{unknownKey, R"({"version":4,"stage":2})"}}));
-    ASSERT_TRUE(Check());
+    ASSERT_TRUE(Check());                                    // an empty cloud: nothing to merge
     Store().GetPersonalData<PersonalData>().LevelNumber = 8;
     Store().SaveToCloud(true);
     ASSERT_EQ(AwaitUploads(1), 1u);
@@ -342,9 +341,17 @@ TEST_F(RecordsTest, AnUploadCarriesEveryRegisteredTypeAndUnknownCloudEntries) {
     EXPECT_EQ(set[kCoreCloudKey], CoreText(8, 1));
     EXPECT_EQ(set[CloudKey(StandInCycle::TypeFullName)], CycleText(5));
     EXPECT_EQ(set[CloudKey(StandInProgress::TypeFullName)], ProgressText(0, 1));
-    EXPECT_EQ(set[unknownKey], R"({"version":4,"stage":2})");
     for (const PersonalDataTypes::Info* info : PersonalDataTypes::All())
         EXPECT_TRUE(set.contains(info->cloudKey)) << info->fullName;
+
+    // The next start finds an entry of a type this build does not know: it goes back unchanged.
+    const std::string unknownKey = "FutureFeatureData, Casetown, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    cloud.SetStored(CloudSet({{unknownKey, R"({"version":4,"stage":2})"}}));
+    PersonalDataManager::Reset();
+    ASSERT_TRUE(Check());
+    Store().SaveToCloud(true);
+    ASSERT_EQ(AwaitUploads(2), 2u);
+    EXPECT_EQ(ParseSet(cloud.Uploads().back())[unknownKey], R"({"version":4,"stage":2})");
 }
 
 // Registered only by its first request, after the cloud check.

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "support/EngineFixture.h"
+#include "tests/platform_sdk/LayerFixture.h"
 
 using eng::HapticKind;
 using eng::LogCapture;
@@ -166,11 +167,15 @@ TEST_F(SoundTest, ShippedClipTableCoversEveryTypeWithAGeneratedClip) {
     EXPECT_GT(values._delayPerOneShot, 0.f);
 }
 
-class HapticTest : public testsupport::EngineTest {
+// Vibrations go through the porting layer's debugging host, which notes
+// them on the engine's recorder.
+class HapticTest : public layertest::LayerTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        LayerTest::SetUp();
+        ASSERT_TRUE(Start());
         haptics = &engine->GetService<eng::Haptics>();
+        haptics->Clear();
     }
     template <class M>
     M* Make() {

@@ -64,4 +64,47 @@ TEST(EngineLifetimeTest, RunSecondsOutOfRangeRunsNothing) {
     EXPECT_EQ(logs.Count("is out of range"), 1);  // a negative span is simply empty
 }
 
+// Hooks that make objects while the engine shuts down (a report object, a
+// runner made again) must not leave them behind in freed state (ASan).
+TEST(EngineLifetimeTest, ObjectsMadeDuringShutdownGoWithTheEngine) {
+    struct Maker : Component {
+        int* made = nullptr;
+        int depth = 0;
+        void OnDestroy() override {
+            ++*made;
+            if (depth >= 3) return;
+            GameObject* go = GameObject::Create("MadeOnTheWayOut");
+            DontDestroyOnLoad(go);
+            auto* next = go->AddComponent<Maker>();
+            next->made = made;
+            next->depth = depth + 1;
+        }
+    };
+    int made = 0;
+    {
+        Engine e;
+        GameObject* go = GameObject::Create("First");
+        DontDestroyOnLoad(go);
+        go->AddComponent<Maker>()->made = &made;
+        GameObject::Create("InTheScene")->AddComponent<Maker>()->made = &made;
+    }
+    EXPECT_EQ(made, 8);  // two chains of four, every hook run once
+}
+
+TEST(EngineLifetimeTest, ObjectsMadeForEverDuringShutdownAreCutOff) {
+    struct Forever : Component {
+        void OnDestroy() override {
+            GameObject* go = GameObject::Create("Again");
+            DontDestroyOnLoad(go);
+            go->AddComponent<Forever>();
+        }
+    };
+    LogCapture logs;
+    {
+        Engine e;
+        GameObject::Create("Start")->AddComponent<Forever>();
+    }
+    EXPECT_EQ(logs.Count("kept being made while the engine shut down"), 1);
+}
+
 } // namespace

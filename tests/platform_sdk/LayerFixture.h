@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Brelith::BR::Reset();
-        Brelith::EndpointSettings::UseForTests(Brelith::EndpointSettings::Loopback(server.BaseUrl()));
+        Brelith::EndpointSettings::UseForTests(Settings());
         DateTime::SetUtcOffsetOverride(0);
         SetNow(2026, 3, 10, 9);
     }
@@ -61,7 +61,17 @@ protected:
         return Start();
     }
 
+    // The loopback settings, with the log stores on logServer: the analytics
+    // uploads that run beside everything once BR.Init has started analytics
+    // stay out of what `server` records.
+    Brelith::EndpointSettings Settings() const {
+        Brelith::EndpointSettings settings = Brelith::EndpointSettings::Loopback(server.BaseUrl());
+        for (auto& [group, url] : settings.logStoreUrls) url.replace(0, server.BaseUrl().size(), logServer.BaseUrl());
+        return settings;
+    }
+
     testsupport::LoopbackServer server;
+    testsupport::LoopbackServer logServer;
 };
 
 // A line at `level` that starts with `prefix`.

@@ -45,7 +45,7 @@ TEST_F(RemoteConfigTest, ResourceGivesTheStartingValues) {
     EXPECT_EQ(Config().pullBackDelay, 40.f);
     EXPECT_EQ(Config().GetCustomInt("SaveInterval", 0), 1200);
     EXPECT_FLOAT_EQ(Config().GetCustomFloat("minusPerSecond", 0), 0.4f);
-    EXPECT_EQ(Config().LogStoreUrl(), server.BaseUrl() + "/log/Amber/logstores/log/track");
+    EXPECT_EQ(Config().LogStoreUrl(), logServer.BaseUrl() + "/log/Amber/logstores/log/track");
 }
 
 TEST_F(RemoteConfigTest, DownloadAsksThePrimaryNetworkWithoutCache) {

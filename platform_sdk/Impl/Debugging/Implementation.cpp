@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/audio/Haptics.h"
 #include "engine/core/Engine.h"
 #include "platform_sdk/Analytics.h"
 #include "platform_sdk/DebugCanvas.h"
@@ -143,5 +144,8 @@ void Implementation::HideKeyboard(Callback, Callback) { DevLog::Log(T(" HideKeyb
 void Implementation::OnKeyboardComplete(TextCallback) { DevLog::Log(T(" OnKeyboardComplete.")); }
 void Implementation::CheckSession(Callback, Callback) { DevLog::Log(T(" CheckSession.")); }
 void Implementation::RequirePrivacyAuthorize(Callback, Callback) { DevLog::Log(T(" RequirePrivacyAuthorize.")); }
+
+void Implementation::VibrateShort() { eng::Engine::Current().GetService<eng::Haptics>().VibrateShort(); }
+void Implementation::VibrateLong() { eng::Engine::Current().GetService<eng::Haptics>().VibrateLong(); }
 
 } // namespace Brelith::Impl::Debugging

@@ -37,8 +37,9 @@ public:
     void ShowLoading(const std::string& title, bool mask) override;
     void HideLoading() override;
     void PullBack(float delay) override;
-    void VibrateShort() override {}
-    void VibrateLong() override {}
+    // No motor here: the engine's haptics recorder notes them, nothing moves.
+    void VibrateShort() override;
+    void VibrateLong() override;
     void ShowKeyboard(const std::string& defaultValue, int maxLength, const std::string& confirmType,
                       Callback onSuccess, Callback onFail) override;
     void HideKeyboard(Callback onSuccess, Callback onFail) override;

@@ -31,10 +31,10 @@ Sequence SpawnExplodeSpawner::AnimateExplode(ExplodeSpawnEffect& token) {
     float length = std::sqrt(p.x * p.x + p.y * p.y);
     Vec2 direction = length < 0.00001f ? Vec2{0, 0} : Vec2{p.x / length, p.y / length};
     float seconds = speed > 0 ? radius / speed : 0.f;
-    if (!std::isfinite(seconds)) seconds = 0;
 
     Sequence s = Sequence::Create(&token);
     s.Append(token.AnimateTwitch());
-    s.Join(tween::AnchorPos(token.RectTransform(), direction * radius, seconds).SetRelative());
+    if (seconds > 0 && std::isfinite(seconds))
+        s.Join(tween::AnchorPos(token.RectTransform(), direction * radius, seconds).SetRelative());
     return s;
 }

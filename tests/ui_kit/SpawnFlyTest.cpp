@@ -194,6 +194,15 @@ TEST_F(SpawnFlyTest, ABurstThrowsTheTokenOutAsItGrows) {
     EXPECT_GE(thrown, 100 - 0.01f);
     EXPECT_LE(thrown, 150 + 0.01f);
     EXPECT_FLOAT_EQ(token->transform().localScale().x, 1);
+
+    // Thrown at no speed: it stays where it is, and the burst still ends.
+    spawner->_speedRange = RandomRangeFloat(0, 0);
+    Vec2 before = token->RectTransform()->anchoredPosition();
+    Sequence still = spawner->AnimateExplode(*token);
+    EXPECT_TRUE(std::isfinite(still.Duration()));
+    Seconds(0.5);
+    EXPECT_FALSE(still.IsActive());
+    EXPECT_EQ(token->RectTransform()->anchoredPosition(), before);
 }
 
 } // namespace

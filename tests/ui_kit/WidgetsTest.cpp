@@ -203,6 +203,22 @@ TEST_F(WidgetsTest, ShineSweepsItsPassesThenStops) {
     }
 }
 
+TEST_F(WidgetsTest, ShineWithoutSpeedStaysAtItsStart) {
+    GameObject* button = Element("BuyButton", canvas, {}, {400, 120});
+    GameObject* shine = Element("Shine", button, {}, {80, 120});
+    shine->transformAs<RectTransform>()->Set({0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {0, 30}, {80, 120});
+    auto* s = shine->AddComponent<ButtonShine>();
+    s->_tweenOnStart = false;
+    s->_loopDelay = 0;
+    Frames(1);
+    LogCapture logs;
+    Sequence sweep = s->StartTween();
+    EXPECT_FALSE(sweep.IsActive());
+    EXPECT_TRUE(logs.Contains("[ButtonShine] Shine: a move speed above 0 is needed to sweep"));
+    Seconds(0.5);
+    EXPECT_EQ(shine->transformAs<RectTransform>()->anchoredPosition(), (Vec2{0, 0})) << "not across the button";
+}
+
 TEST_F(WidgetsTest, DockEdgeEntranceAlwaysComesFromHidden) {
     GameObject* go = Element("CloseButton", canvas, {30, 500});
     auto* dock = go->AddComponent<DockEdgeButton>();

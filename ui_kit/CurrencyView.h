@@ -5,11 +5,12 @@
 // With an auto-managed type it follows the item store by itself; otherwise
 // its owner drives it (ImmediateValue for the start, AnimateValue to the new
 // total). The number on screen is always `_currentValue`.
-#include "engine/core/Json.h"
 #include <cstdint>
+#include <optional>
 
 #include "core/GameItem.h"
 #include "core/GameItemType.h"
+#include "engine/core/Json.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Routine.h"
 #include "engine/tween/Sequence.h"

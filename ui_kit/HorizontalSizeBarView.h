@@ -3,9 +3,9 @@
 // fills at a speed in bar lengths per second. In the countdown A/B groups
 // (D, E, F) the level-progress operations leave it alone and only the R
 // forms, which the countdown uses to show the time left, move it.
-#include "engine/core/Json.h"
 #include <string>
 
+#include "engine/core/Json.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // A panel that slides up and down between two anchored heights. The slides
 // are returned, not stored: the owner sequences them.
-#include "engine/core/Json.h"
 #include <optional>
 
+#include "engine/core/Json.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/UiBehaviour.h"
 

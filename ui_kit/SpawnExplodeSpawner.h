@@ -1,8 +1,8 @@
 #pragma once
 // Makes reward tokens from a template under a parent and throws each one out
 // in a random direction as it grows in.
-#include "engine/core/Json.h"
 #include "core/RandomRangeFloat.h"
+#include "engine/core/Json.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Sequence.h"
 #include "ui_kit/ExplodeSpawnEffect.h"

@@ -10,6 +10,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "tests/ui_kit/KitFixture.h"
 #include "ui_kit/CurrencyTweener.h"
+#include "ui_kit/ScaleFadeSpawnEffect.h"
+#include "ui_kit/WrongSpawnEffect.h"
 
 using namespace eng;
 using kittest::MakeCounter;
@@ -203,6 +205,37 @@ TEST_F(SpawnFlyTest, ABurstThrowsTheTokenOutAsItGrows) {
     Seconds(0.5);
     EXPECT_FALSE(still.IsActive());
     EXPECT_EQ(token->RectTransform()->anchoredPosition(), before);
+}
+
+TEST_F(SpawnFlyTest, OneShotEffectsGrowFadeFollowAndShake) {
+    GameObject* slot = kittest::Element("Slot", canvas, {100, 100});
+    GameObject* flash = kittest::Element("RightFlash", canvas);
+    auto* grow = flash->AddComponent<ScaleFadeSpawnEffect>();
+    grow->_canvasGroup = flash->AddComponent<CanvasGroup>();
+    grow->SetAnchorTransform(&slot->transform());
+    Ref<GameObject> flashRef(flash);
+    grow->AnimateSpawn();
+    Seconds(0.6);
+    slot->transformAs<RectTransform>()->SetAnchoredPosition({300, -200});
+    Frames(1);
+    EXPECT_NEAR(flash->transform().position().x, slot->transform().position().x, 0.01f) << "follows its anchor";
+    EXPECT_NEAR(grow->_canvasGroup->alpha(), 0.5f, 0.03f);
+    EXPECT_NEAR(flash->transform().localScale().x, 1.6f, 0.05f);
+    Seconds(0.7);
+    EXPECT_FALSE(flashRef) << "gone at its end";
+
+    GameObject* wrong = kittest::Element("WrongMark", canvas);
+    auto* shake = wrong->AddComponent<WrongSpawnEffect>();
+    shake->_image = wrong->AddComponent<Image>();
+    Sequence s = shake->AnimateSpawn();
+    Seconds(0.1);
+    Vec3 turned = wrong->transform().localEulerAngles();
+    EXPECT_EQ(turned.x, 0);
+    EXPECT_EQ(turned.y, 0);
+    EXPECT_NE(turned.z, 0) << "about the view axis only";
+    Seconds(0.35);
+    EXPECT_FALSE(s.IsActive());
+    EXPECT_NEAR(std::fmod(wrong->transform().localEulerAngles().z + 180, 360) - 180, 0, 1e-3f);
 }
 
 } // namespace

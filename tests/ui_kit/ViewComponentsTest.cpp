@@ -13,6 +13,7 @@
 #include "engine/scene/Collider2D.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/ui_kit/KitFixture.h"
+#include "ui_kit/AnchorPosTweener.h"
 #include "ui_kit/AnimEventReceiver.h"
 #include "ui_kit/CamAspectConfigurator.h"
 #include "ui_kit/CanvasGroupFader.h"
@@ -282,6 +283,22 @@ TEST_F(ViewComponentsTest, LoopingTweenersKeepTheirRhythm) {
     EXPECT_NEAR(tag->transformAs<RectTransform>()->anchoredPosition().y, 105, 0.5f);
     floater->StopTween();
     EXPECT_FALSE(floater->IsTwitching());
+
+    // A slide out and back with a pause, again and again.
+    GameObject* arrow = kittest::Element("Arrow", canvas);
+    auto* slide = arrow->AddComponent<AnchorPosTweener>();
+    slide->_rectTransform = arrow->transformAs<RectTransform>();
+    slide->_fromPos = {0, 0};
+    slide->_toPos = {0, 40};
+    Frames(1);
+    Seconds(0.5);
+    EXPECT_NEAR(slide->_rectTransform->anchoredPosition().y, 40, 0.5f);
+    Seconds(0.6);
+    EXPECT_NEAR(slide->_rectTransform->anchoredPosition().y, 0, 0.5f) << "back, then resting";
+    Seconds(0.9);
+    EXPECT_NEAR(slide->_rectTransform->anchoredPosition().y, 40, 0.5f) << "a cycle of 1.5 s";
+    slide->StopTween();
+    EXPECT_EQ(slide->_rectTransform->anchoredPosition(), (Vec2{0, 0}));
 
     // A toast: in, held, out.
     GameObject* toast = kittest::Element("Toast", canvas);

@@ -1,5 +1,8 @@
 #include "ui_kit/KitTemplates.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/GameItemView.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
@@ -25,27 +28,29 @@ using namespace eng;
 namespace {
 
 // The chest's look for the animator's events: a wiggle now and then while it
-// waits, a shake when it is opened, then the lid pops up.
+// waits, a shake when it is opened, then the lid pops up. Only the kit's own
+// chest picture has an open one; another screen's picture (a piggy bank) just
+// pops. The picture shown before opening comes back with the next "Idle".
 class ChestLook : public Component, public AnimationEventHandler {
 public:
     Ref<Image> image;
-    Sprite closedSprite = KitArt::ChestClosed();
-    Sprite openSprite = KitArt::ChestOpen();
 
     void OnAnimationEvent(const std::string& name) override {
-        if (name == "Idle") Show(closedSprite);
+        Image* img = image.Get();
+        if (name == "Idle" && img && closed_) img->SetSprite(std::exchange(closed_, std::nullopt));
         if (name == "Wiggle") tween::ShakeRotation(&transform(), 0.45f, {0, 0, 6}, 8, 0, true);
         if (name == "Shake") tween::ShakeRotation(&transform(), 0.7f, {0, 0, 9}, 14, 30, false);
         if (name == "Open") {
-            Show(openSprite);
+            if (img && img->sprite() && img->sprite()->path == KitArt::ChestClosed().path) {
+                closed_ = img->sprite();
+                img->SetSprite(KitArt::ChestOpen());
+            }
             tween::PunchScale(&transform(), {0.18f, 0.18f, 0}, 0.35f, 6, 0.6f);
         }
     }
 
 private:
-    void Show(const Sprite& s) {
-        if (Image* img = image.Get()) img->SetSprite(s);
-    }
+    std::optional<Sprite> closed_;
 };
 
 // Grows and fades in whenever its object is switched on (the opening glow).
@@ -216,8 +221,7 @@ Prefab TokenPrefab(GameItemType type) {
     return {type == GameItemType::Hammer ? "HammerToken" : "CoinToken",
             [type](GameObject& root) {
                 root.transformAs<RectTransform>()->SetSizeDelta({88, 88});
-                Image* img = Picture(&root, KitArt::ItemIcon(type));
-                (void)img;
+                Picture(&root, KitArt::ItemIcon(type));
                 auto* shadow = root.AddComponent<Shadow>();
                 shadow->SetEffectDistance({0, -6});
                 shadow->SetEffectColor({0, 0, 0, 0.3f});

@@ -110,6 +110,8 @@ TEST_F(KitPopupsTest, OpeningTheChestShowsTheRewardsThenCollect) {
     EXPECT_FALSE(p->_unopenedCanvasGroup->interactable());
     EXPECT_TRUE(p->_chestAnimator->GetBool(RewardPopup::AnimParamIsOpen));
     Seconds(0.85);
+    EXPECT_EQ(p->_chestButton->GetComponent<Image>()->sprite()->path, "sprites/ui_kit/chest_open.png")
+        << "the lid popped as the animator reached it";
     EXPECT_FALSE(p->_openChestParticleGO->activeSelf());
     Seconds(0.1);
     EXPECT_TRUE(p->_openChestParticleGO->activeSelf());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -94,22 +95,22 @@ TEST_F(LiveOpsGlueTest, ProfileWritesWaitForTheProfileAndAreStored) {
     manager->SetLevel(12);
     EXPECT_EQ(manager->GetLevel(), 12);
     struct Counter {
-        void (BalancyManager::*increment)();
+        std::function<void(BalancyManager&)> increment;
         const char* part;
         const char* field;
     } counters[] = {
-        {&BalancyManager::IncrementDailyChallengeFail, "gameData", "FailCount_DailyChallenge"},
-        {&BalancyManager::IncrementStoryFail, "gameData", "FailCount_Story"},
-        {&BalancyManager::IncrementStoryRV, "adsData", "RVCount_Story"},
-        {&BalancyManager::IncrementDailyChallengeRV, "adsData", "RVCount_DailyChallenge"},
-        {&BalancyManager::IncrementBuildingRV, "adsData", "RVCount_TownUpgrade"},
-        {&BalancyManager::IncrementTownPersonRV, "adsData", "RVCount_SelectPerson"},
-        {&BalancyManager::IncrementReviveRV, "adsData", "RVCount_PlusHeart"},
+        {[](BalancyManager& m) { m.IncrementDailyChallengeFail(); }, "gameData", "FailCount_DailyChallenge"},
+        {[](BalancyManager& m) { m.IncrementStoryFail(); }, "gameData", "FailCount_Story"},
+        {[](BalancyManager& m) { m.IncrementStoryRV(); }, "adsData", "RVCount_Story"},
+        {[](BalancyManager& m) { m.IncrementDailyChallengeRV(); }, "adsData", "RVCount_DailyChallenge"},
+        {[](BalancyManager& m) { m.IncrementBuildingRV(); }, "adsData", "RVCount_TownUpgrade"},
+        {[](BalancyManager& m) { m.IncrementTownPersonRV(); }, "adsData", "RVCount_SelectPerson"},
+        {[](BalancyManager& m) { m.IncrementReviveRV(); }, "adsData", "RVCount_PlusHeart"},
     };
     for (const Counter& c : counters) {
         SCOPED_TRACE(c.field);
-        (manager->*c.increment)();
-        (manager->*c.increment)();
+        c.increment(*manager);
+        c.increment(*manager);
         EXPECT_EQ(bridge->Profile()->GetInt(c.part, c.field), 2);
     }
 

@@ -206,6 +206,7 @@ void PurchaseService::OnVideoClosed(eng::Ref<PurchaseService> service, PendingPu
 
 void PurchaseService::OnVideoCompleted(PendingPurchase& purchase) {
     Brelith::AbTestClient::Track("rv_show", {{"label", purchase.label}});
+    Brelith::DevLog::Log("激励视频完成");
     const int watched = RVAdManager::GetRvCount(purchase.label) + 1;
     RewardService* reward = reward_.Get();
     if (watched < purchase.requiredVideos || !reward || !reward->IsInitialized()) {
@@ -221,7 +222,6 @@ void PurchaseService::OnVideoCompleted(PendingPurchase& purchase) {
     reward->GrantReward(purchase.storeItem, collectionPoint_);
     if (purchase.provider) purchase.provider->TrackSoftPurchase();
     OnStoreItemPurchased.Invoke(purchase.storeItem);
-    Brelith::DevLog::Log("激励视频完成");
 }
 
 void PurchaseService::PurchaseIAP(const VaviProduct& product, eng::Delegate<void(bool)> onPurchaseFinished) {

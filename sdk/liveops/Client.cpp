@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <random>
 
 #include "engine/core/Engine.h"
@@ -242,6 +243,57 @@ int64_t Client::GetSecondsLeft(const OfferInfo& offer) const {
     int64_t now = AdminTimeSeconds();
     int64_t into = ((now % offer.cycleSeconds) + offer.cycleSeconds) % offer.cycleSeconds;
     return offer.cycleSeconds - into;
+}
+
+namespace {
+
+// The first admin-clock second of the cycle holding `now` (0 when the limit has no cycle).
+int64_t CycleStart(const StoreSlot& slot, int64_t now) {
+    if (slot.limitCycleSeconds <= 0) return std::numeric_limits<int64_t>::min();
+    int64_t into = ((now % slot.limitCycleSeconds) + slot.limitCycleSeconds) % slot.limitCycleSeconds;
+    return now - into;
+}
+
+} // namespace
+
+void Client::TrackSoftPurchase(const StoreSlot& slot) {
+    EnsureProfiles();
+    const int64_t now = AdminTimeSeconds();
+    auto& times = internal_->slotPurchases[slot.id];
+    // Only the running cycle counts; older purchases need not be kept.
+    const int64_t start = CycleStart(slot, now);
+    std::erase_if(times, [start](int64_t t) { return t < start; });
+    times.push_back(now);
+    SaveInternalProfile();
+}
+
+void Client::TrackPurchaseValidated(const std::string& storeItemId, const PaymentInfo& payment, Platform platform,
+                                    eng::Delegate<void()> onAnswered) {
+    validated_.push_back({storeItemId, payment, platform});
+    eng::Log::Debug("[LiveOpsClient] offline: purchase of " + storeItemId + " (" + payment.productId +
+                    ") recorded, order " + payment.orderId);
+    eng::MainThread::Post(this, [onAnswered] {
+        eng::Guarded("[LiveOpsClient] a purchase callback threw", [&] { onAnswered.Run(); });
+    });
+}
+
+int32_t Client::PurchasesInCycle(const StoreSlot& slot) const {
+    if (!internal_) return 0;
+    auto it = internal_->slotPurchases.find(slot.id);
+    if (it == internal_->slotPurchases.end()) return 0;
+    const int64_t start = CycleStart(slot, AdminTimeSeconds());
+    return static_cast<int32_t>(std::count_if(it->second.begin(), it->second.end(), [start](int64_t t) { return t >= start; }));
+}
+
+bool Client::IsSlotAvailable(const StoreSlot& slot) const {
+    if (!slot.available) return false;
+    return slot.limit <= 0 || PurchasesInCycle(slot) < slot.limit;
+}
+
+int64_t Client::SecondsUntilAvailable(const StoreSlot& slot) const {
+    if (!slot.available || IsSlotAvailable(slot) || slot.limitCycleSeconds <= 0) return 0;
+    const int64_t now = AdminTimeSeconds();
+    return CycleStart(slot, now) + slot.limitCycleSeconds - now;
 }
 
 void Client::RegisterTemplate(std::string assetName, eng::Prefab prefab) {

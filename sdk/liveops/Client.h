@@ -83,6 +83,13 @@ struct StoreSlot {
     SlotType type = SlotType::Default;
     bool active = true;
     bool available = true;
+    // Purchases allowed in each cycle of the admin clock (whole multiples of
+    // limitCycleSeconds); 0 sets no limit. A limit without a cycle counts
+    // every purchase ever made.
+    int32_t limit = 0;
+    int64_t limitCycleSeconds = 0;
+    // Conditions on the slot; the client can only test them on a synchronised clock.
+    std::vector<eng::Json> logic;
     // Members of the game's own slot kind.
     std::string slotUI;
     bool showNotificationIcon = false;
@@ -93,9 +100,21 @@ struct StoreSlot {
         r.Read("type", type);
         r.Read("active", active);
         r.Read("available", available);
+        r.Read("limit", limit);
+        r.Read("limitCycleSeconds", limitCycleSeconds);
+        r.Read("logic", logic);
         r.Read("slotUI", slotUI);
         r.Read("showNotificationIcon", showNotificationIcon);
     }
+};
+
+// A purchase as told to the client once the store has validated it.
+struct PaymentInfo {
+    std::string productId;
+    std::string currency;
+    float price = 0;
+    std::string orderId;
+    std::string receipt;
 };
 
 struct StorePage {
@@ -200,6 +219,25 @@ public:
     // Seconds until the offer instance ends (0 for one that never ends).
     int64_t GetSecondsLeft(const OfferInfo& offer) const;
 
+    // Store notifications. A store item bought with soft currency counts
+    // toward its slot's limit (kept in the internal profile); one bought and
+    // validated is recorded and answered on the main thread.
+    void TrackSoftPurchase(const StoreSlot& slot);
+    void TrackPurchaseValidated(const std::string& storeItemId, const PaymentInfo& payment, Platform platform,
+                                eng::Delegate<void()> onAnswered);
+    struct ValidatedPurchase {
+        std::string storeItemId;
+        PaymentInfo payment;
+        Platform platform = Platform::Unknown;
+    };
+    const std::vector<ValidatedPurchase>& ValidatedPurchases() const { return validated_; }
+    // Purchases of the slot in the current cycle of its limit.
+    int32_t PurchasesInCycle(const StoreSlot& slot) const;
+    // Marked available and, with a limit, not yet bought up this cycle.
+    bool IsSlotAvailable(const StoreSlot& slot) const;
+    // Seconds until a bought-up slot sells again (0 when it sells now or never will).
+    int64_t SecondsUntilAvailable(const StoreSlot& slot) const;
+
     // The default store the client holds, set by whoever read it.
     void SetDefaultStore(std::optional<GameStore> store) { defaultStore_ = std::move(store); }
     const std::optional<GameStore>& DefaultStore() const { return defaultStore_; }
@@ -243,6 +281,7 @@ private:
     std::string userId_;
     std::string language_;
     std::optional<GameStore> defaultStore_;
+    std::vector<ValidatedPurchase> validated_;
     std::vector<std::pair<std::string, eng::Prefab>> templates_;
 };
 

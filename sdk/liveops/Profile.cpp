@@ -93,6 +93,8 @@ eng::Json InternalProfile::Write() const {
     j["payments"] = {{"noAdsExpiry", payments.noAdsExpiry}, {"noAdsTimeLeft", payments.noAdsTimeLeft}};
     j["abVariants"] = eng::Json::object();
     for (const auto& [k, v] : abVariants) j["abVariants"][k] = v;
+    j["slotPurchases"] = eng::Json::object();
+    for (const auto& [k, v] : slotPurchases) j["slotPurchases"][k] = v;
     return j;
 }
 

@@ -54,10 +54,13 @@ struct InternalProfile {
     Payments payments;
     // A/B test id -> the variant this player was put in.
     std::map<std::string, std::string> abVariants;
+    // Store slot id -> admin-clock seconds of its soft-currency purchases.
+    std::map<std::string, std::vector<int64_t>> slotPurchases;
 
     void Read(eng::JsonReader& r) {
         r.Read("payments", payments);
         r.Read("abVariants", abVariants);
+        r.Read("slotPurchases", slotPurchases);
     }
     eng::Json Write() const;
 };

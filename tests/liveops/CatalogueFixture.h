@@ -18,6 +18,7 @@ inline constexpr const char* kCatalogue = R"({
   ],
   "storeItems": [
     {"id": "811", "name": "STORE/COINS", "price": {"type": 2, "ads": 2}, "reward": [{"id": "812", "item": "701", "count": 1200}]},
+    {"id": "816", "name": "STORE/COINS_3", "price": {"type": 2, "ads": 3}, "reward": [{"id": "817", "item": "701", "count": 2500}]},
     {"id": "1037", "name": "STORE/DAILY", "reward": [{"id": "1038", "item": "701", "count": 300}, {"id": "1039", "item": "703", "count": 2}]},
     {"id": "1060", "name": "STORE/NOADS", "reward": [{"id": "1061", "item": "708", "count": 1}, {"id": "1062", "item": "710", "count": 2}]},
     {"id": "1012", "name": "STORE/PASS", "reward": [{"id": "1015", "item": "701", "count": 1}]}
@@ -66,7 +67,7 @@ inline constexpr const char* kCatalogue = R"({
     {"id": "t5", "name": "Over", "status": 3, "variants": ["A"]}
   ],
   "segments": [{"id": "seg", "name": "Early", "minLevel": 0, "maxLevel": 5}],
-  "localization": {"zh-TW": {"ITEM/COIN": "金币"}},
+  "localization": {"zh-TW": {"ITEM/COIN": "金币", "DEFAULT/ITEMS_AVAILABLE": "剩余 {0}/{1}"}},
   "profile": {"generalInfo": {"level": 0}, "gameData": {"FailCount_Story": 0}}
 })";
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/ManagerLinks.h"
+#include "core/PersonalDataManager.h"
 #include "core/RVAdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-using PersonalDataManager = ManagerLinks::PersonalDataManager;
+using Vessant::PersonalDataManagement::PersonalDataManager;
 
 void RunFinished(const eng::Delegate<void(bool)>& onFinished, bool finished) {
     eng::Guarded("[PurchaseService] a purchase callback threw", [&] { onFinished.Run(finished); });
@@ -172,7 +173,7 @@ void PurchaseService::PurchaseAds(std::shared_ptr<BasePurchaseProvider> provider
 
     ++timeHold_->count;
     eng::Time::SetTimeScale(0);
-    PersonalDataManager::SetIsPlayingRV(true);
+    PersonalDataManager::IsPlayingRV = true;
     // Unbound: however the video ends, and even when this service is gone by
     // then, the close must give back the game's time and clear the playing
     // flag; the purchase's own callbacks keep their owners.
@@ -189,7 +190,7 @@ void PurchaseService::OnVideoClosed(eng::Ref<PurchaseService> service, PendingPu
     if (purchase.closed) return;
     purchase.closed = true;
     // A refused second request ends here while the first still plays.
-    PersonalDataManager::SetIsPlayingRV(Brelith::IAA::IsShowingRewardedVideo());
+    PersonalDataManager::IsPlayingRV = Brelith::IAA::IsShowingRewardedVideo();
     if (--purchase.timeHold->count <= 0) {
         purchase.timeHold->count = 0;
         eng::Time::SetTimeScale(1);

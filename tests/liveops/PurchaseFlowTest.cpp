@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/ManagerLinks.h"
+#include "core/PersonalDataManager.h"
 #include "core/RVAdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -34,7 +35,7 @@ using livetest::FakeRewards;
 using livetest::kCatalogue;
 using sdk::adnetwork::AdNetwork;
 using Outcome = AdNetwork::Outcome;
-using PersonalDataManager = ManagerLinks::PersonalDataManager;
+using Vessant::PersonalDataManagement::PersonalDataManager;
 
 // Owns a test's callbacks, like a buy button.
 class Caller : public eng::Component {};
@@ -118,7 +119,7 @@ TEST_F(PurchaseFlowTest, StoreItem811TakesTwoVideosAndGrantsOnlyOnTheSecond) {
 
     Buy(slot, Outcome::Complete);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0) << "time stands still while the video plays";
-    EXPECT_TRUE(PersonalDataManager::IsPlayingRV());
+    EXPECT_TRUE(PersonalDataManager::IsPlayingRV);
     WaitForTheVideo();
     EXPECT_EQ(results, (std::vector<bool>{true}));
     EXPECT_TRUE(rewards.granted.empty());
@@ -127,7 +128,7 @@ TEST_F(PurchaseFlowTest, StoreItem811TakesTwoVideosAndGrantsOnlyOnTheSecond) {
     EXPECT_EQ(price.GetPriceText(), "1/2");
     EXPECT_EQ(TrackedLabels(), (std::vector<std::string>{"商城金币2"}));
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
-    EXPECT_FALSE(PersonalDataManager::IsPlayingRV());
+    EXPECT_FALSE(PersonalDataManager::IsPlayingRV);
 
     Buy(slot, Outcome::Complete);
     WaitForTheVideo();
@@ -180,7 +181,7 @@ TEST_F(PurchaseFlowTest, AVideoThatDoesNotCompleteGrantsNothingAndKeepsTheCount)
         EXPECT_EQ(RVAdManager::GetRvCount("商城金币2"), 1);
         EXPECT_EQ(TrackedLabels().size(), 1u);
         EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
-        EXPECT_FALSE(PersonalDataManager::IsPlayingRV());
+        EXPECT_FALSE(PersonalDataManager::IsPlayingRV);
         EXPECT_EQ(purchases->PendingPurchases(), 0);
         network->SetVideoAvailable(true);
     }
@@ -222,12 +223,12 @@ TEST_F(PurchaseFlowTest, TimeStandsStillFromThePressUntilTheLastVideoCloses) {
     Buy(daily, Outcome::Complete);
     EXPECT_EQ(results, (std::vector<bool>{false}));
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0);
-    EXPECT_TRUE(PersonalDataManager::IsPlayingRV());
+    EXPECT_TRUE(PersonalDataManager::IsPlayingRV);
     // The button goes while its video plays: its completion is dropped, the time still comes back.
     eng::DestroyImmediate(&button->gameObject());
     Seconds(3);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1);
-    EXPECT_FALSE(PersonalDataManager::IsPlayingRV());
+    EXPECT_FALSE(PersonalDataManager::IsPlayingRV);
     EXPECT_EQ(results, (std::vector<bool>{false}));
     ASSERT_EQ(rewards.granted.size(), 1u) << "one video buys the daily pack";
     EXPECT_EQ(rewards.granted[0].CollectionPoint.Get(), nullptr);

@@ -72,8 +72,8 @@ TEST_F(TownTest, TheCheckNamesEveryFaultOfBrokenContent) {
     c2.Buildings = {{"shop", {{1, "default"}}}};
     list._townConfigs = {c1, c2};
 
-    const ReqSpec femaleNurse{Gender::Female, Occupation::Nurse, "Nurse"};
-    const ReqSpec maleNurse{Gender::Male, Occupation::Nurse, "Male nurse"};
+    const ReqDesc femaleNurse{Gender::Female, Occupation::Nurse, "Nurse"};
+    const ReqDesc maleNurse{Gender::Male, Occupation::Nurse, "Male nurse"};
     auto t1 = MakeTemplate("town1", {{"house1", 0, {femaleNurse, maleNurse}, {{"fancy", 0}}}});
     auto t2 = MakeTemplate("town2", {{"shop", -1, {{Gender::None, Occupation::Pilot, "Pilot"}}, {{"default", 1}}}});
     ASSERT_TRUE(t1 && t2);

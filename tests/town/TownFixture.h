@@ -18,31 +18,31 @@
 
 namespace towntest {
 
-struct ReqSpec {
+struct ReqDesc {
     Gender gender = Gender::None;
     Occupation occupation = Occupation::None;
     std::string label;
 };
 
-struct ModelSpec {
+struct ModelDesc {
     std::string name;
     int rating = 1;
     bool exclusive = false;
 };
 
-struct BuildingSpec {
+struct BuildingDesc {
     std::string id;
     int step = 0;
-    std::vector<ReqSpec> reqs;
-    std::vector<ModelSpec> models{{"default", 1}};
+    std::vector<ReqDesc> reqs;
+    std::vector<ModelDesc> models{{"default", 1}};
 };
 
-struct PropSpec {
+struct PropDesc {
     std::string name;
     std::vector<std::string> buildings;
 };
 
-inline eng::Json Req(const ReqSpec& r) {
+inline eng::Json Req(const ReqDesc& r) {
     eng::Json j = eng::Json::object();
     j["LabelL10N"] = {{"Key", ""}, {"Value", r.label}};
     j["Gender"] = static_cast<int>(r.gender);
@@ -50,23 +50,23 @@ inline eng::Json Req(const ReqSpec& r) {
     return j;
 }
 
-inline std::string TownText(const std::string& id, const std::vector<BuildingSpec>& buildings,
-                            const std::vector<PropSpec>& props = {}, bool placeholder = false) {
+inline std::string TownText(const std::string& id, const std::vector<BuildingDesc>& buildings,
+                            const std::vector<PropDesc>& props = {}, bool placeholder = false) {
     eng::Json lots = eng::Json::array();
     float x = 0;
-    for (const BuildingSpec& b : buildings) {
+    for (const BuildingDesc& b : buildings) {
         eng::Json models = eng::Json::array();
-        for (const ModelSpec& m : b.models)
+        for (const ModelDesc& m : b.models)
             models.push_back({{"ModelName", m.name}, {"TownRating", m.rating}, {"IsExclusive", m.exclusive},
                               {"HasUpgradeIcon", true}});
         eng::Json reqs = eng::Json::array();
-        for (const ReqSpec& r : b.reqs) reqs.push_back(Req(r));
+        for (const ReqDesc& r : b.reqs) reqs.push_back(Req(r));
         lots.push_back({{"Pose", {{"Position", {{"x", x}, {"y", 0}, {"z", 0}}}}},
                         {"Building", {{"BuildingId", b.id}, {"BuildStep", b.step}, {"PersonReqs", reqs}, {"Models", models}}}});
         x += 10;
     }
     eng::Json propList = eng::Json::array();
-    for (const PropSpec& p : props) propList.push_back({{"Name", p.name}, {"Buildings", p.buildings}});
+    for (const PropDesc& p : props) propList.push_back({{"Name", p.name}, {"Buildings", p.buildings}});
     eng::Json town = {{"TownId", id},
                       {"TownNameL10N", {{"Key", ""}, {"Value", id}}},
                       {"IsPlaceholder", placeholder},
@@ -75,8 +75,8 @@ inline std::string TownText(const std::string& id, const std::vector<BuildingSpe
     return eng::ToJsonText(town);
 }
 
-inline std::shared_ptr<const TownTemplate> MakeTemplate(const std::string& id, const std::vector<BuildingSpec>& buildings,
-                                                        const std::vector<PropSpec>& props = {}) {
+inline std::shared_ptr<const TownTemplate> MakeTemplate(const std::string& id, const std::vector<BuildingDesc>& buildings,
+                                                        const std::vector<PropDesc>& props = {}) {
     return TownTemplate::FromText(id, TownText(id, buildings, props), "test:" + id);
 }
 
@@ -89,7 +89,7 @@ inline TownPersonData Person(std::string id, Gender gender, Occupation occupatio
 
 class TownTest : public testsupport::EngineTest {
 protected:
-    Town* Make(const std::vector<BuildingSpec>& buildings, const std::vector<PropSpec>& props = {}) {
+    Town* Make(const std::vector<BuildingDesc>& buildings, const std::vector<PropDesc>& props = {}) {
         auto t = MakeTemplate("t", buildings, props);
         EXPECT_NE(t, nullptr);
         return t ? t->Instantiate() : nullptr;

@@ -57,7 +57,7 @@ TEST_F(TownTest, TheCurrentBuildStepIsTheLowestOpenStepBelowTheHighest) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<BuildingSpec> specs;
+        std::vector<BuildingDesc> specs;
         for (size_t i = 0; i < c.steps.size(); ++i) specs.push_back({"b" + std::to_string(i), c.steps[i]});
         Town* town = Make(specs);
         ASSERT_NE(town, nullptr);
@@ -97,7 +97,7 @@ TEST_F(TownTest, StepsSelectWhoseRequirementsAreAskedFor) {
 TEST_F(TownTest, ModelsAreFoundByNameThenDefaultAndShownExclusively) {
     const struct {
         const char* name;
-        std::vector<ModelSpec> models;
+        std::vector<ModelDesc> models;
         std::string asked;
         std::string found;  // "" for none
         std::vector<bool> shown;
@@ -150,15 +150,15 @@ TEST_F(TownTest, RatingAndBuildableModelsFollowTheBuiltModel) {
 }
 
 TEST_F(TownTest, SolvabilityServesTheHighestKeyFirstAndCanMissAnAssignment) {
-    const ReqSpec doctor{Gender::None, Occupation::Doctor, "Doctor"};
-    const ReqSpec male{Gender::Male, Occupation::None, "Man"};
-    const ReqSpec female{Gender::Female, Occupation::None, "Woman"};
+    const ReqDesc doctor{Gender::None, Occupation::Doctor, "Doctor"};
+    const ReqDesc male{Gender::Male, Occupation::None, "Man"};
+    const ReqDesc female{Gender::Female, Occupation::None, "Woman"};
     const TownPersonData maleDoctor = Person("md", Gender::Male, Occupation::Doctor);
     const TownPersonData femaleDoctor = Person("fd", Gender::Female, Occupation::Doctor);
     const TownPersonData man = Person("m", Gender::Male);
     const struct {
         const char* name;
-        std::vector<ReqSpec> reqs;
+        std::vector<ReqDesc> reqs;
         std::vector<TownPersonData> bar;
         bool solvable;
     } cases[] = {

@@ -120,7 +120,7 @@ TEST_F(FactoryTest, CandidatesAimAtTheOpenSlotsWithTheExclusiveOneFirst) {
 
 // The draws of one birth, replayed on a twin source: names, pools, then per
 // candidate its id, requirement, gender roll and portrait roll.
-TEST_F(FactoryTest, DrawsInTheSpecifiedOrderOnItsOneSource) {
+TEST_F(FactoryTest, DrawsNamesThenPoolsThenEachCandidateOnOneSource) {
     const uint64_t seed = 20240611;
     TownPersonFactory* f = Make(seed);
     const std::vector<TownPersonData> got = f->CreateChoicesData({}, {});

@@ -65,7 +65,9 @@ eng::Json SpinRewardElement::ToJSON() const {
     j["name"] = Name;
     j["type"] = GameItemTypeName(Reward ? Reward->ItemType : GameItemType::None);
     j["qty"] = Reward ? Reward->IntValue : 0;
-    j["weight"] = Weight;
+    // Whole weights stay whole, so the wheel's text reads back as it was given.
+    if (std::trunc(Weight) == Weight && std::fabs(Weight) < 1e9f) j["weight"] = static_cast<int64_t>(Weight);
+    else j["weight"] = Weight;
     return j;
 }
 

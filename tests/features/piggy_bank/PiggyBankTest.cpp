@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -294,13 +296,22 @@ TEST_F(PiggyBankViewTest, TheBarRunsToTheCoinsWon) {
 
 TEST_F(PiggyBankViewTest, TheIconSwaysTheSameAtEveryFrameRate) {
     const Vec3 rest = button->_iconTransform->localPosition();
-    float widest = 0;
-    for (int i = 0; i < 120; ++i) {
-        Frames(1);
-        widest = std::max(widest, std::fabs(button->_iconTransform->localPosition().x - rest.x));
-    }
-    EXPECT_GT(widest, 1.f);
-    EXPECT_LE(widest, 2.41f);
+    // The widest sway over two seconds at `fps` frames a second.
+    auto widest = [&](int fps) {
+        float w = 0;
+        for (int i = 0; i < 2 * fps; ++i) {
+            engine->RunFrames(1, 1.0 / fps);
+            w = std::max(w, std::fabs(button->_iconTransform->localPosition().x - rest.x));
+        }
+        return w;
+    };
+    const float at60 = widest(60), at240 = widest(240), at20 = widest(20);
+    EXPECT_GT(at60, 2.f);
+    EXPECT_LE(at60, 2.41f);
+    EXPECT_NEAR(at240, at60, 0.05f);
+    EXPECT_NEAR(at20, at60, 0.2f);
+    const Vec3 s = button->_iconTransform->localScale();
+    EXPECT_NEAR(s.x + s.y, 2.f, 1e-4f);  // squashes one way as it stretches the other
 }
 
 } // namespace

@@ -1,0 +1,11 @@
+#include "features/FeatureLinks.h"
+
+#include "engine/core/GameObject.h"
+#include "level/GameMainLevelManager.h"
+#include "level/MainLevelLinks.h"
+
+int32_t FeatureLinks::MainLevelNumber(eng::Ref<GameMainLevelManager>& manager) {
+    if (!manager) manager = eng::FindObjectOfType<GameMainLevelManager>(true);
+    if (GameMainLevelManager* main = manager.Get()) return main->LevelNumber();
+    return MainLevelLinks::PersonalData().GetLevelNumber();
+}

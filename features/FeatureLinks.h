@@ -1,0 +1,46 @@
+#pragma once
+// What the progression features use of parts built elsewhere: the game
+// manager (its piggy bank, its rewarded video and its item grant) and the
+// main-level number. The game manager installs itself when it starts; until
+// then, and once it is gone, there is none: the piggy views show nothing and
+// a break asks for no video.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "core/GameItem.h"
+#include "core/ManagerLinks.h"
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+
+class GameMainLevelManager;
+class GamePiggyBankManager;
+
+class FeatureLinks {
+public:
+    // GameManager.Instance as the progression features see it.
+    class GameManager {
+    public:
+        virtual ~GameManager() = default;
+        // GameManager.PiggyBankManager; null when the template holds none.
+        virtual GamePiggyBankManager* PiggyBankManager() = 0;
+        // GameManager.TryShowRV: true when a video was shown; the reward
+        // action runs only once it completes.
+        virtual bool TryShowRV(const std::string& placement, eng::Delegate<void()> rewardAction) = 0;
+        // GameManager.ProcessGameItems: the item store, then the piggy bank.
+        virtual void ProcessGameItems(const GameItemList& items) = 0;
+    };
+
+    template <class T>
+    static void SetGameManager(T* impl) { gameManager_.Set(impl); }
+    static void SetGameManager(std::nullptr_t) { gameManager_ = {}; }
+    // Null when absent or gone; valid for the current call only.
+    static GameManager* GetGameManager() { return gameManager_.Get(); }
+
+    // The main-level number: from `manager` (looked up in the loaded scenes
+    // and kept when unset), else from the core player record.
+    static int32_t MainLevelNumber(eng::Ref<GameMainLevelManager>& manager);
+
+private:
+    static inline ManagerLink<GameManager> gameManager_;
+};

@@ -95,6 +95,8 @@ bool GameDailyChallengeManager::IsTodayWon() {
     return Record().SafeGetProgress(today).IsWin(today);
 }
 
+bool GameDailyChallengeManager::IsDayWon(const DateTime& date) { return Record().SafeGetProgress(date).IsWin(date); }
+
 GameItem GameDailyChallengeManager::GetPlayReq(const DateTime& date) {
     const DailyChallengeMonthProgress& month = Record().SafeGetProgress(date);
     const bool firstToday = DateTimeExtension::IsSameDay(date, GameNow()) && month.GetAttemptCount(date.Day()) <= 0;

@@ -28,13 +28,14 @@
 #include "engine/core/Json.h"
 #include "engine/core/Multicast.h"
 #include "features/daily_challenge/DailyChallengeMonthProgress.h"
+#include "features/hot_case/GameHotCaseManager.h"
 #include "level/MainLevelLinks.h"
 
 class DailyChallengePersonalData;
 class GameMainLevelManager;
 class LevelTemplate;
 
-class GameDailyChallengeManager : public eng::Component, public IDailyChallengeLevels {
+class GameDailyChallengeManager : public eng::Component, public IDailyChallengeLevels, public IDailyChallengeDayWon {
 public:
     static constexpr const char* TemplateName = "GameDailyChallengeManager";
     static constexpr std::string_view PrefKeyUnlockPopupShown = "PrefKey_DailyChallengeUnlockPopupShown";
@@ -70,6 +71,7 @@ public:
 
     DailyChallengeMonthProgress& GetMonthProgress(const DateTime& date);
     bool IsTodayWon();
+    bool IsDayWon(const DateTime& date) override;
 
     // The price of playing the day: free (None x 0) with its month's pass or
     // on the day itself before its first attempt; else Coin x ReplayCoinCost

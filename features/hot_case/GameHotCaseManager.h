@@ -28,7 +28,7 @@ class LevelTemplate;
 class IDailyChallengeDayWon {
 public:
     virtual ~IDailyChallengeDayWon() = default;
-    virtual bool IsDayWon(const DateTime& date) const = 0;
+    virtual bool IsDayWon(const DateTime& date) = 0;
 };
 
 class GameHotCaseManager : public eng::Component {

@@ -389,6 +389,15 @@ TEST_F(DailyChallengeTest, ChestsOfTheMonth) {
     EXPECT_TRUE(daily->GetChestReward(-1).empty());
 }
 
+// The hot-case reminder asks through its own seam whether a day is won.
+TEST_F(DailyChallengeTest, AWonDayReadsAsWonThroughTheReminderSeam) {
+    IDailyChallengeDayWon& seam = *daily;
+    daily->SetWinDate(D(2025, 3, 12));
+    EXPECT_TRUE(seam.IsDayWon(D(2025, 3, 12)));
+    EXPECT_FALSE(seam.IsDayWon(D(2025, 3, 11)));
+    EXPECT_FALSE(seam.IsDayWon(D(2025, 4, 12)));
+}
+
 TEST_F(DailyChallengeTest, PopupConditions) {
     GameConfig::DailyChallengeEnable = false;
     EXPECT_FALSE(daily->IsNeedShowUnlockPopup());

@@ -185,7 +185,7 @@ TEST_F(HotCaseManagerTest, TheUnlockPopupFlagIsStored) {
 
 class FakeDailyChallenge : public eng::Object, public IDailyChallengeDayWon {
 public:
-    bool IsDayWon(const DateTime& date) const override { return won && date.Day() == 7; }
+    bool IsDayWon(const DateTime& date) override { return won && date.Day() == 7; }
     bool won = false;
 };
 

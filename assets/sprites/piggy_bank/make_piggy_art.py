@@ -6,75 +6,18 @@ distances, a soft shadow below, as the item icons are drawn. Standard library
 only. Run it again after changing a shape:  python3 make_piggy_art.py"""
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from sdfpaint import (  # noqa: E402
+    hexc, circle, ellipse, ring, box, segment, polygon, star, union, coverage, over, write_png)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def hexc(v, a=1.0):
-    return ((v >> 16) & 255) / 255, ((v >> 8) & 255) / 255, (v & 255) / 255, a
 
 
 PINK, PINK_DARK, PINK_LIGHT = hexc(0xF08CB0), hexc(0xC25A82), hexc(0xF7B8CE)
 GOLD, GOLD_DARK = hexc(0xF5B82E), hexc(0xC98A12)
 RED, RED_DARK, INK, WHITE = hexc(0xE5484D), hexc(0xB8333A), hexc(0x2B2B2B), hexc(0xFFFFFF)
-
-
-# ---- distances (negative inside), in pixels, y down ----
-def circle(cx, cy, r):
-    return lambda x, y: math.hypot(x - cx, y - cy) - r
-
-
-def ellipse(cx, cy, rx, ry):
-    return lambda x, y: (math.hypot((x - cx) / rx, (y - cy) / ry) - 1) * min(rx, ry)
-
-
-def ring(cx, cy, r, w):
-    return lambda x, y: abs(math.hypot(x - cx, y - cy) - r) - w / 2
-
-
-def box(cx, cy, hw, hh, rad=0.0):
-    def d(x, y):
-        qx, qy = abs(x - cx) - hw + rad, abs(y - cy) - hh + rad
-        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - rad
-    return d
-
-
-def segment(ax, ay, bx, by, r):
-    def d(x, y):
-        px, py, vx, vy = x - ax, y - ay, bx - ax, by - ay
-        t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
-        return math.hypot(px - vx * t, py - vy * t) - r
-    return d
-
-
-def polygon(points):
-    def d(x, y):
-        best, inside = 1e9, False
-        n = len(points)
-        for i in range(n):
-            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
-            vx, vy, px, py = bx - ax, by - ay, x - ax, y - ay
-            t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
-            best = min(best, math.hypot(px - vx * t, py - vy * t))
-            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
-                inside = not inside
-        return -best if inside else best
-    return d
-
-
-def union(*ds):
-    return lambda x, y: min(d(x, y) for d in ds)
-
-
-def star(cx, cy, r1, r2):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        r = r1 if i % 2 == 0 else r2
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return polygon(pts)
 
 
 # ---- the pictures: (size, layers of (distance, colour) painted in order) ----
@@ -98,21 +41,6 @@ PICTURES = {
 }
 
 
-def coverage(d):
-    return max(0.0, min(1.0, 0.5 - d))
-
-
-def over(dst, rgba, a):
-    r, g, b, ca = rgba
-    a *= ca
-    out = dst[3] + a * (1 - dst[3])
-    if a <= 0:
-        return dst
-    if out <= 0:
-        return (0, 0, 0, 0)
-    return tuple((c * a + dc * dst[3] * (1 - a)) / out for c, dc in zip((r, g, b), dst[:3])) + (out,)
-
-
 def render(size, layers):
     shape = union(*[d for d, c in layers])
     rows = []
@@ -133,12 +61,7 @@ def render(size, layers):
 
 
 def png(path, size, pixels):
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(pixels, 9)) +
-                chunk(b"IEND", b""))
+    write_png(path, size, size, pixels)
 
 
 if __name__ == "__main__":

@@ -7,14 +7,13 @@ signed distances, in the palette of shared/ART.md. Standard library only. Run
 it again after changing a shape:  python3 make_kit_art.py"""
 import math
 import os
-import struct
-import zlib
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from sdfpaint import (  # noqa: E402
+    hexc, circle, ellipse, box, segment, polygon, star, intersect, grow, coverage, over, write_png)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def hexc(v, a=1.0):
-    return ((v >> 16) & 255) / 255, ((v >> 8) & 255) / 255, (v & 255) / 255, a
 
 
 GOLD, GOLD_DARK, GOLD_LIGHT = hexc(0xF5B82E), hexc(0xC98A12), hexc(0xFFD66B)
@@ -23,78 +22,12 @@ INSIDE, OUTLINE, GLOW = hexc(0x5A3418), hexc(0x4A2E18), hexc(0xFFE9A8)
 WHITE = hexc(0xFFFFFF)
 
 
-# ---- distances (negative inside), in pixels, y down ----
-def circle(cx, cy, r):
-    return lambda x, y: math.hypot(x - cx, y - cy) - r
-
-
-def box(cx, cy, hw, hh, rad=0.0):
-    def d(x, y):
-        qx, qy = abs(x - cx) - hw + rad, abs(y - cy) - hh + rad
-        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - rad
-    return d
-
-
-def ellipse(cx, cy, rx, ry):
-    # Not exact away from the edge, which is all the shadows need.
-    return lambda x, y: (math.hypot((x - cx) / rx, (y - cy) / ry) - 1) * min(rx, ry)
-
-
-def segment(ax, ay, bx, by, r):
-    def d(x, y):
-        px, py, vx, vy = x - ax, y - ay, bx - ax, by - ay
-        t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
-        return math.hypot(px - vx * t, py - vy * t) - r
-    return d
-
-
-def polygon(points):
-    def d(x, y):
-        best, inside = 1e9, False
-        n = len(points)
-        for i in range(n):
-            (ax, ay), (bx, by) = points[i], points[(i + 1) % n]
-            vx, vy, px, py = bx - ax, by - ay, x - ax, y - ay
-            t = max(0.0, min(1.0, (px * vx + py * vy) / (vx * vx + vy * vy)))
-            best = min(best, math.hypot(px - vx * t, py - vy * t))
-            if (ay > y) != (by > y) and x < ax + (y - ay) * (bx - ax) / (by - ay):
-                inside = not inside
-        return -best if inside else best
-    return d
-
-
-def union(*ds):
-    return lambda x, y: min(d(x, y) for d in ds)
-
-
-def intersect(a, b):
-    return lambda x, y: max(a(x, y), b(x, y))
-
-
-def grow(d, by):
-    return lambda x, y: d(x, y) - by
-
-
 OUTLINE_W = 5
 
 
 def outlined(d, fill):
     """A shape in its colour with the one outline weight around it."""
     return [(grow(d, OUTLINE_W), OUTLINE), (d, fill)]
-
-
-# ---- painting ----
-def coverage(d):
-    return max(0.0, min(1.0, 0.5 - d))
-
-
-def over(dst, rgba, a):
-    r, g, b, ca = rgba
-    a *= ca
-    if a <= 0:
-        return dst
-    out = dst[3] + a * (1 - dst[3])
-    return tuple((c * a + dc * dst[3] * (1 - a)) / out for c, dc in zip((r, g, b), dst[:3])) + (out,)
 
 
 def render(w, h, layers, shadow=None):
@@ -128,13 +61,7 @@ def png(name, image):
         raw.append(0)
         for c in px[y * w:(y + 1) * w]:
             raw += bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in c)
-
-    def chunk(tag, data):
-        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    header = struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)
-    with open(os.path.join(HERE, name), "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
-                chunk(b"IEND", b""))
+    write_png(os.path.join(HERE, name), w, h, bytes(raw))
     print(name, w, "x", h)
 
 

@@ -163,9 +163,16 @@ void DrawPerson(const Person& p, const fs::path& out) {
         else if (p.hairStyle == 1) top = Union(crown, Union(Box(cx - 58, 160, 14, 58, 10), Box(cx + 58, 160, 14, 58, 10)));
         else top = Union(crown, Circle(cx, 62, 26));
     }
-    if (p.hat == Hat::None || p.hat == Hat::Beret || p.hat == Hat::NurseCap) c.Draw(top, p.hair);
-    else c.Draw(Union(Box(cx - 56, 140, 10, 26, 6), Box(cx + 56, 140, 10, 26, 6)), p.hair);
-    if (p.beard) c.Draw(Intersect(Ellipse(cx, 168, 52, 40), Box(cx, 190, 60, 24)), dark);
+    if (p.hat == Hat::None || p.hat == Hat::Beret || p.hat == Hat::NurseCap) {
+        c.Draw(top, p.hair);
+    } else if (p.female) {
+        // Under a hat a woman's hair still frames the face down to the chin.
+        c.Draw(Union(Box(cx - 54, 142, 14, 50, 10), Box(cx + 54, 142, 14, 50, 10)), p.hair);
+    } else {
+        c.Draw(Union(Box(cx - 54, 114, 8, 16, 4), Box(cx + 54, 114, 8, 16, 4)), p.hair);
+    }
+    // A beard round the chin, the mouth left free.
+    if (p.beard) c.Draw(Cut(Intersect(Ellipse(cx, 176, 50, 34), Box(cx, 196, 60, 22)), Ellipse(cx, 168, 22, 12)), dark);
     // Face: eyes, brows, cheeks, smile.
     for (float s : {-1.f, 1.f}) {
         c.Draw(Ellipse(cx + s * 22, 146, 6, 8), kOutline, false);

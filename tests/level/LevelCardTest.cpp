@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/ui/SdfImage.h"
 #include "level/CardTemplates.h"
 #include "level/LevelCard.h"
 #include "level/LevelFixture.h"
@@ -386,6 +387,69 @@ TEST_F(LevelCardTest, BombCardKillsItsPressBeforeItFlips) {
     EXPECT_NEAR(bomb->CardRectTransform()->localScale().x, 1, 1e-3);
     bomb->SetState(SlotState::Cleared);
     EXPECT_TRUE(bomb->ClueTextComponent()->strikethrough());
+}
+
+} // namespace
+
+namespace {
+
+class PortraitViewTest : public testsupport::EngineTest {};
+
+TEST_F(PortraitViewTest, ModelsShowOnPlainAndDistanceFieldLayers) {
+    auto* go = GameObject::Create<RectTransform>("Portrait");
+    auto* portrait = go->AddComponent<Portrait>();
+    auto layer = [&](const char* name, PortraitPartType type, bool sdf) {
+        auto* part = GameObject::Create<RectTransform>(name, go)->AddComponent<PortraitPart>();
+        part->SetPartType(type);
+        if (sdf)
+            part->SetSdfImage(part->gameObject().AddComponent<SdfImage>());
+        else
+            part->SetImage(part->gameObject().AddComponent<Image>());
+        return part;
+    };
+    PortraitPart* bg = layer("Background", PortraitPartType::Background, false);
+    PortraitPart* body = layer("FullBody", PortraitPartType::FullBody, true);
+    portrait->SetParts({bg, body});
+    const Color tint{0.2f, 0.4f, 0.6f, 1};
+    auto both = std::make_shared<PortraitModel>(
+        "chef_m", Gender::Male, Occupation::Chef,
+        std::vector<PortraitPartModel>{{PortraitPartType::Background, Color::White(), WrappedSprite("bg.png", "")},
+                                       {PortraitPartType::FullBody, tint, WrappedSprite("", "body_sdf.png")}});
+    portrait->ApplyModel(both);
+    EXPECT_EQ(portrait->Gender(), Gender::Male);
+    EXPECT_EQ(portrait->Occupation(), Occupation::Chef);
+    EXPECT_EQ(bg->GetSprite(), "bg.png");
+    EXPECT_EQ(body->GetSprite(), "body_sdf.png");
+    EXPECT_FALSE(portrait->HasNullSprites());
+    auto shown = portrait->ToPortraitModel();
+    EXPECT_EQ(shown->ConfigName(), "");
+    EXPECT_EQ(shown->GetPartModel(PortraitPartType::FullBody).TintColor(), tint);
+    EXPECT_EQ(shown->GetPartModel(PortraitPartType::FullBody).Sprite().SDFSpriteRef(), "body_sdf.png");
+    body->GetSdfImage()->SetOutlineColor({0.1f, 0.1f, 0.1f, 0.3f});
+    body->SetOutlineEnabled(false);
+    EXPECT_EQ(body->GetSdfImage()->outlineColor().a, 0);
+    // A model of the body alone hides the background: its sprite stays, transparent.
+    auto bodyOnly = std::make_shared<PortraitModel>(
+        "", Gender::Female, Occupation::None,
+        std::vector<PortraitPartModel>{{PortraitPartType::FullBody, tint, WrappedSprite("", "other.png")}});
+    portrait->ApplyModel(bodyOnly);
+    EXPECT_EQ(bg->GetSprite(), "bg.png");
+    EXPECT_EQ(bg->GetImage()->color(), Color::Clear());
+    LogCapture log;
+    portrait->ApplyModel(nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Part model is null!"));
+    EXPECT_EQ(portrait->Gender(), Gender::Female);
+}
+
+TEST_F(LevelCardTest, FocusedLabelNamesTheOccupationOfTheShownFace) {
+    LevelCard* level = Make("Focus", {{"id: S0-0\nisOpened: True\ntext: 起点\nanswer: 0-1", "", Gender::Male,
+                                       "sprites/portraits/chef_m_1.png"},
+                                      {"id: S0-1", "", Gender::Male, "sprites/portraits/man_a_1.png"},
+                                      {"id: S0-2", "", Gender::Male, "sprites/portraits/nobody.png"}});
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetSlotFocusedLabel(level->GetSlot("S0-0")), "Chef");
+    EXPECT_EQ(level->GetSlotFocusedLabel(level->GetSlot("S0-1")), "");
+    EXPECT_EQ(level->GetSlotFocusedLabel(level->GetSlot("S0-2")), "");
 }
 
 } // namespace

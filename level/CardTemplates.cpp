@@ -228,8 +228,12 @@ void CardTemplates::BuildBombCard(GameObject& root, SlotMonoCardBomb& card) {
 }
 
 void CardTemplates::BuildGroup(GameObject& root, WitnessCardGroup& group) {
-    Rect(&root)->SetSizeDelta({CardSize.x, CardSize.y + 40});
+    // The row hangs from its top edge, just below the grid, with a gap.
+    RectTransform* rect = Rect(&root);
+    rect->SetSizeDelta({CardSize.x, CardSize.y + 60});
+    rect->SetPivot({0.5f, 1});
     GameObject* parent = Element("Cards", &root, {0, 0}, {CardSize.x, CardSize.y});
+    Rect(parent)->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -40}, CardSize);
     group._witnessCardParent = Rect(parent);
     group._witnessCardPrefab = WitnessCardPrefab();
 }
@@ -258,6 +262,8 @@ eng::Prefab CardTemplates::WitnessCardPrefab() {
         auto* card = root.AddComponent<WitnessCard>();
         BuildPersonCard(root, *card);
         BuildPrice(root, *card);
+        // A witness stands outside the grid: no grid label.
+        if (card->_gridLabelImage) card->_gridLabelImage->gameObject().SetActive(false);
     };
     return p;
 }

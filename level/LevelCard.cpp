@@ -292,6 +292,7 @@ void LevelCard::InitializeLevelWitnessCard(const GameItem& cost) {
         if (go) eng::DestroyImmediate(go);
         return;
     }
-    _witnessCardGroup = row;
+    // The row lays itself out below the grid alone, so it is counted only after.
     row->Initialize(*this, _savedWitnessCardsData, cost);
+    _witnessCardGroup = row;
 }

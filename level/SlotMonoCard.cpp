@@ -120,7 +120,8 @@ void SlotMonoCard::SetStateOpened() {
     SetScale(_clueClearBoxImage.Get(), 0);
     Layout(_personNameRT.Get(), _personNameOpenRef);
     if (!_fixedOpenedName.empty()) SetPersonName(_fixedOpenedName);
-    if (eng::Image* e = _emojiLabelImage.Get()) e->SetEnabled(true);
+    // Without an emoji sprite (a witness) the image would draw a blank square.
+    if (eng::Image* e = _emojiLabelImage.Get()) e->SetEnabled(_emojiSprite.has_value());
     SetBorderColor(_openedBorderColor);
     if (eng::Image* e = _emojiLabelImage.Get()) e->SetSprite(_emojiSprite);
 }

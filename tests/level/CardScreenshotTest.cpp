@@ -18,6 +18,8 @@
 #include "level/LevelCard.h"
 #include "level/LevelFixture.h"
 #include "level/LevelPuzzle.h"
+#include "level/WitnessCard.h"
+#include "level/WitnessCardGroup.h"
 
 using namespace eng;
 
@@ -42,7 +44,7 @@ TEST_F(CardScreenshotTest, SmallestAndLargestLevelsDrawWithTheirArt) {
     auto* canvas = GameObject::Create<RectTransform>("Canvas");
     canvas->AddComponent<Canvas>();
     canvas->AddComponent<CanvasScaler>();
-    for (const char* name : {"Level_01", "Level_24"}) {
+    for (const char* name : {"Level_01", "Level_24", "Level_05"}) {
         SCOPED_TRACE(name);
         auto t = LevelTemplate::Load(name);
         ASSERT_NE(t, nullptr);
@@ -62,6 +64,24 @@ TEST_F(CardScreenshotTest, SmallestAndLargestLevelsDrawWithTheirArt) {
                 Open(level, level->GetSlot(puzzle.ids[i]), true);
             }
         for (SlotMono* s : level->GetClearableSlots()) s->SetState(SlotState::Cleared);
+        if (std::string(name) == "Level_05") {
+            // A row of three witnesses, the middle one bought; a criminal caught.
+            level->WitnessLimitCount = 3;
+            level->InitializeLevelWitnessCard(GameItem(GameItemType::Coin, 100));
+            auto witnesses = level->GetWitnessCardGroup()->WitnessCards();
+            ASSERT_EQ(witnesses.size(), 3u);
+            auto [answers, clue] = level->GenerateWitnessData();
+            witnesses[1]->SetRawL10NString(clue);
+            witnesses[1]->SetAnswerSlots(answers);
+            witnesses[1]->SetState(level->PrepareOpenSlot(witnesses[1], true));
+            witnesses[2]->SetCostView(GameItem(GameItemType::Ads, 1));
+            for (SlotMono* s : level->GetCriminalSlots())
+                if (s->IsOpened()) {
+                    s->AnimateHighlightCriminal();
+                    break;
+                }
+            Seconds(1);
+        }
         // Fit the grid into the space between a heads-up bar and the mode toggle.
         Vec2 size = level->GetLevelSize() * 100.f, centre = level->GetLevelCenterPos() * 100.f;
         float scale = std::min(1000.f / size.x, 1400.f / size.y);

@@ -270,6 +270,10 @@ TEST_F(LevelCardTest, WitnessRowLayoutFacesAndRecords) {
             continue;
         }
         ASSERT_NE(row, nullptr);
+        // Hung just below the last grid row; the level's size then counts it.
+        EXPECT_FLOAT_EQ(row->rectTransform().anchoredPosition().y,
+                        -(level->GetLevelOnlyCenterPos().y * 2 + level->GetSlotSize().y * 0.5f) * 100);
+        EXPECT_FLOAT_EQ(level->GetLevelSize().y, level->GetLevelOnlySize().y + row->GetSize().y);
         auto witnesses = row->WitnessCards();
         ASSERT_EQ(static_cast<int>(witnesses.size()), expected);
         EXPECT_EQ(level->WitnessShownCount(), expected);

@@ -44,15 +44,15 @@ Sdf Cut(Sdf a, Sdf b) {
 Sdf Intersect(Sdf a, Sdf b) {
     return [=](float x, float y) { return std::max(a(x, y), b(x, y)); };
 }
-// A triangle from three points.
+// A triangle from three points, in either winding; the distance to the
+// nearest edge line (exact enough for anti-aliasing and the outline).
 Sdf Tri(float ax, float ay, float bx, float by, float cx, float cy) {
+    const float o = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax) > 0 ? 1.f : -1.f;
     return [=](float x, float y) {
-        auto edge = [&](float px, float py, float qx, float qy) {
-            float ex = qx - px, ey = qy - py, len = std::hypot(ex, ey);
-            return ((x - px) * ey - (y - py) * ex) / len;
+        auto inside = [&](float px, float py, float qx, float qy) {
+            return o * ((qx - px) * (y - py) - (qy - py) * (x - px)) / std::hypot(qx - px, qy - py);
         };
-        float s = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax) > 0 ? -1.f : 1.f;
-        return std::max({s * edge(ax, ay, bx, by), s * edge(bx, by, cx, cy), s * edge(cx, cy, ax, ay)});
+        return -std::min({inside(ax, ay, bx, by), inside(bx, by, cx, cy), inside(cx, cy, ax, ay)});
     };
 }
 
@@ -316,6 +316,21 @@ int main(int argc, char** argv) {
     people.back().glasses = true;
     people.push_back(P("woman_d_1", true, 4, 0, Color::Hex(0x8B6CEF), Color::Hex(0xFFF6E5), 0));
     people.push_back(P("woman_d_2", true, 5, 4, Color::Hex(0xE5484D), Color::Hex(0xFFF6E5), 2));
+    // More everyday people, so that witnesses find faces no grid card shows.
+    const Color tops[] = {Color::Hex(0x6F8FB5), Color::Hex(0x55C27A), Color::Hex(0xE5484D), Color::Hex(0x8B6CEF),
+                          Color::Hex(0xF5B82E), Color::Hex(0x4FB3BF), Color::Hex(0xE77AA4), Color::Hex(0x9C7A5B)};
+    for (int i = 0; i < 8; ++i) {
+        const std::string letter(1, static_cast<char>('e' + i));
+        Person m = P("man_" + letter + "_1", false, (i * 5 + 1) % 6, (i * 3 + 2) % 8, tops[i], Color::Hex(0x2F3850), i % 3);
+        m.glasses = i % 3 == 1;
+        m.beard = i % 4 == 2;
+        m.tie = i % 4 == 3;
+        people.push_back(m);
+        Person w = P("woman_" + letter + "_1", true, (i * 5 + 4) % 6, (i * 5 + 1) % 8, tops[(i + 3) % 8],
+                     Color::Hex(0xFFF6E5), (i + 1) % 3);
+        w.glasses = i % 3 == 2;
+        people.push_back(w);
+    }
     // Occupations: the silhouette tells them apart (hat, coat, collar).
     auto add = [&](Person p, Hat hat, auto&& more) {
         p.hat = hat;

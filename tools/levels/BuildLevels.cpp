@@ -222,9 +222,21 @@ bool Generate(Level& l, int criminals, uint64_t seed, const PortraitRepo& portra
                 auto options = Candidates(l, l.cards[static_cast<size_t>(i)], random);
                 l.cards[static_cast<size_t>(i)].clue = options[static_cast<size_t>(random.Range(0, static_cast<int>(options.size())))];
             }
-        // Faces: every recipe once before any repeats.
-        auto faces = portraits.GetFilteredPortraitConfigs(n, std::nullopt, std::nullopt, random);
-        for (int i = 0; i < n && !faces.empty(); ++i) l.cards[static_cast<size_t>(i)].portrait = faces[static_cast<size_t>(i)]->ConfigName();
+        // Faces: every recipe once before any repeats, the ones with an
+        // occupation first, so that as many everyday faces as possible are
+        // left for the witnesses.
+        std::vector<PortraitRepo::ConfigRef> faces;
+        for (bool occupation : {true, false}) {
+            auto some = portraits.GetOccupationConfigs(occupation);
+            for (int k = static_cast<int>(some.size()) - 1; k > 0; --k)
+                std::swap(some[static_cast<size_t>(k)], some[static_cast<size_t>(random.Range(0, k + 1))]);
+            faces.insert(faces.end(), some.begin(), some.end());
+        }
+        std::vector<std::string> chosen;
+        for (int i = 0; i < n && !faces.empty(); ++i) chosen.push_back(faces[static_cast<size_t>(i) % faces.size()]->ConfigName());
+        for (int k = static_cast<int>(chosen.size()) - 1; k > 0; --k)
+            std::swap(chosen[static_cast<size_t>(k)], chosen[static_cast<size_t>(random.Range(0, k + 1))]);
+        for (size_t i = 0; i < chosen.size(); ++i) l.cards[i].portrait = chosen[i];
         return true;
     }
     return false;

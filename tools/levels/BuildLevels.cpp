@@ -126,7 +126,7 @@ Fact FactOf(const Json& j) {
 }
 
 struct Level {
-    std::string name, title, place;
+    std::string name, title, place, intro;
     int rows = 3, cols = 3, difficulty = 10;
     std::vector<Card> cards;  // row-major
 };
@@ -247,7 +247,7 @@ Json SourceJson(const Level& l) {
     for (const Card& c : l.cards)
         cards.push_back({{"id", Id(c.r, c.c)}, {"criminal", c.criminal}, {"opened", c.opened},
                          {"portrait", c.portrait}, {"clue", FactJson(c.clue)}});
-    return {{"name", l.name}, {"title", l.title}, {"place", l.place}, {"rows", l.rows}, {"cols", l.cols},
+    return {{"name", l.name}, {"title", l.title}, {"place", l.place}, {"intro", l.intro}, {"rows", l.rows}, {"cols", l.cols},
             {"difficulty", l.difficulty}, {"cards", cards}};
 }
 
@@ -256,6 +256,7 @@ Level LevelOf(const Json& j) {
     l.name = j.value("name", "");
     l.title = j.value("title", "");
     l.place = j.value("place", "");
+    l.intro = j.value("intro", "");
     l.rows = j.value("rows", 3);
     l.cols = j.value("cols", 3);
     l.difficulty = j.value("difficulty", 10);
@@ -313,7 +314,8 @@ Json TemplateJson(const Level& l, const PortraitRepo& portraits, uint64_t seed) 
         {"LevelTitleL10N", {{"Key", "Levels/" + snake + ".title"}, {"Value", l.title}}},
         {"_introL10NString",
          {{"Key", "Levels/" + snake + ".intro"},
-          {"Value", l.place + "里藏着 " + std::to_string(criminals) + " 名罪犯。找出他们，别冤枉好人。"}}},
+          {"Value", !l.intro.empty() ? l.intro
+                                     : l.place + "里藏着 " + std::to_string(criminals) + " 名罪犯。找出他们，别冤枉好人。"}}},
         {"_slotPrefab", "SlotMonoCard"},
         {"_slotDistance", {{"x", d.x}, {"y", d.y}}},
         {"_life", 3},
@@ -351,8 +353,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const Json& entry : set["levels"]) {
         const std::string name = entry.value("name", "");
-        const fs::path source = root / "assets/levels/source" / (name + ".json");
-        const fs::path target = root / entry.value("folder", "assets/levels") / (name + ".json");
+        const fs::path folder = root / entry.value("folder", "assets/levels");
+        const fs::path source = folder / "source" / (name + ".json");
+        const fs::path target = folder / (name + ".json");
+        fs::create_directories(folder / "source");
         const uint64_t seed = entry.value("seed", 1u);
         Level level;
         if (fs::exists(source)) {
@@ -361,6 +365,7 @@ int main(int argc, char** argv) {
             level.name = name;
             level.title = entry.value("title", name);
             level.place = entry.value("place", "这里");
+            level.intro = entry.value("intro", "");
             level.rows = entry.value("rows", 3);
             level.cols = entry.value("cols", 3);
             level.difficulty = entry.value("difficulty", 10);

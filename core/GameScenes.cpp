@@ -1,5 +1,6 @@
 #include "core/GameScenes.h"
 
+#include "core/BootScript.h"
 #include "core/FullLoadingGameInitHandler.h"
 #include "core/GameConstants.h"
 #include "core/GameIniter.h"
@@ -70,6 +71,7 @@ FullLoadingView* GameScenes::BuildLoadingCanvas(const char* name, int sortingOrd
 
 void GameScenes::Register(Prefab gameManager) {
     GameManagerPrefab() = std::move(gameManager);
+    SceneManager::RegisterScene(BootSceneName, [](Scene& s) { BootScript::BuildScene(s, GameManagerPrefab()); });
     SceneManager::RegisterScene(std::string(GameConstants::SceneNameMainMenu),
                                 [](Scene& s) { MainMenuScene::Build(s, GameManagerPrefab()); });
     SceneManager::RegisterScene(std::string(GameConstants::SceneNameGameplay), &BuildGameplayScene);

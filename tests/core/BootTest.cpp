@@ -300,3 +300,38 @@ TEST_F(BootTest, DeletingAllProgressLeavesNothingToComeBack) {
 }
 
 } // namespace
+
+namespace {
+
+// A porting layer whose start never ends (its configuration download hangs)
+// or a cloud check that never answers holds the boot for its own limit only.
+TEST_F(BootTest, OutsideServicesThatNeverAnswerHoldTheBootOnlyForTheirLimits) {
+    struct Case {
+        const char* name;
+        bool hangConfig, hangCloud;
+    };
+    // The server outlives the cases, so the one whose handler covers fewer paths goes first.
+    for (const Case& c : {Case{"cloud check", false, true}, Case{"porting layer", true, false}}) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Brelith::CloudStorage::loadTimeoutSeconds = 60;
+        if (c.hangConfig)
+            server.Handle(layertest::kConfigPath, [](const testsupport::LoopbackRequest&) {
+                return testsupport::LoopbackReply{.hang = true};
+            });
+        if (c.hangCloud)  // only the cloud copy's load hangs
+            server.HandleAll([](const testsupport::LoopbackRequest& req) {
+                bool cloud = req.path.ends_with("/CloudSaveData");
+                return testsupport::LoopbackReply{.status = cloud ? 200 : 404, .hang = cloud};
+            });
+        BootScript::SetIsShownDisclaimer(true);
+        Boot();
+        auto* boot = GameObject::Find("BootScript")->GetComponent<BootScript>();
+        boot->_portingLayerWaitLimit = 0.3;
+        boot->_cloudCheckWaitLimit = 0.3;
+        EXPECT_TRUE(Until([] { return SceneLoaded("GameplayScene"); }, 4)) << "stuck at " << BootStep();
+    }
+}
+
+} // namespace

@@ -25,6 +25,7 @@
 #include "level/GameMainLevelManager.h"
 #include "liveops/LiveOpsSystem.h"
 #include "main_menu/MainMenuManager.h"
+#include "platform_sdk/AbTestClient.h"
 #include "platform_sdk/AbTestClientConfig.h"
 #include "tests/core/RecordsFixture.h"
 
@@ -58,6 +59,7 @@ protected:
         PersonalDataManager::Reset();
         ManagerLinks::Reset();
         Brelith::AbTestClientConfig::UseForTests(Brelith::AbTestClientConfig{.enabled = false});
+        Brelith::AbTestClient::Reset();
         Brelith::CloudStorage::loadTimeoutSeconds = 1;
         LiveOpsSystem::Shutdown();
         LiveOpsSystem::Initialize();
@@ -72,6 +74,7 @@ protected:
         PersonalDataManager::Reset();
         ManagerLinks::Reset();
         Brelith::AbTestClientConfig::Reset();
+        Brelith::AbTestClient::Reset();
         Brelith::CloudStorage::loadTimeoutSeconds = Brelith::CloudStorage::LoadTimeoutSeconds;
         LayerTest::TearDown();
     }
@@ -332,6 +335,19 @@ TEST_F(BootTest, OutsideServicesThatNeverAnswerHoldTheBootOnlyForTheirLimits) {
         boot->_cloudCheckWaitLimit = 0.3;
         EXPECT_TRUE(Until([] { return SceneLoaded("GameplayScene"); }, 4)) << "stuck at " << BootStep();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootTest, AnEnabledAbClientStartsWithThePortingLayerAndTheBootWaitsForIt) {
+    Brelith::AbTestClientConfig::UseForTests(Brelith::AbTestClientConfig{.enabled = true, .gameId = "g", .apiKey = "k"});
+    BootScript::SetIsShownDisclaimer(true);
+    Boot();
+    ASSERT_TRUE(Until([] { return BootStep() == "HandOver"; }));
+    EXPECT_TRUE(Brelith::AbTestClient::IsInitialized());
+    EXPECT_LT(eng::Time::time(), 2.0) << "the client answered; the boot never sat out the client's time limit";
 }
 
 } // namespace

@@ -24,7 +24,20 @@
 #include "engine/ui/Button.h"
 #include "level/GameMainLevelManager.h"
 #include "liveops/LiveOpsSystem.h"
+#include "features/daily_challenge/GameDailyChallengeManager.h"
+#include "features/energy/GameEnergyManager.h"
+#include "features/piggy_bank/GamePiggyBankManager.h"
+#include "features/spin/GameSpinManager.h"
+#include "features/story/GameStoryManager.h"
+#include "liveops/RewardInfo.h"
+#include "liveops/VaviInventoryItem.h"
 #include "main_menu/MainMenuManager.h"
+#include "sdk/adnetwork/AdNetwork.h"
+#include "town/GameTownManager.h"
+#include "ui_kit/PurchaseSuccessPopup.h"
+#include "ui_kit/TipPopup.h"
+#include "core/GameInventoryManager.h"
+#include "core/GameItemView.h"
 #include "platform_sdk/AbTestClient.h"
 #include "platform_sdk/AbTestClientConfig.h"
 #include "tests/core/RecordsFixture.h"
@@ -348,6 +361,98 @@ TEST_F(BootTest, AnEnabledAbClientStartsWithThePortingLayerAndTheBootWaitsForIt)
     ASSERT_TRUE(Until([] { return BootStep() == "HandOver"; }));
     EXPECT_TRUE(Brelith::AbTestClient::IsInitialized());
     EXPECT_LT(eng::Time::time(), 2.0) << "the client answered; the boot never sat out the client's time limit";
+}
+
+} // namespace
+
+namespace {
+
+// The game manager on its own, started against the shipped live-operations data.
+class GameManagerTest : public BootTest {
+protected:
+    GameManager* StartGame() {
+        GameObject* go = eng::Instantiate(GameManagerTemplate::Prefab());
+        GameManager* game = go->GetComponent<GameManager>();
+        EXPECT_TRUE(Until([&] { return game->IsReady(); }));
+        Frames(2);
+        return game;
+    }
+    static std::vector<std::string> ShownLabels(GameManager* game) {
+        std::vector<std::string> out;
+        for (const auto& view : game->_purchaseSuccessPopup->ItemViews())
+            if (view && view->gameObject().activeInHierarchy() && view->TextElement())
+                out.push_back(view->TextElement()->text());
+        return out;
+    }
+};
+
+TEST_F(GameManagerTest, TheEconomyTakesTheLiveOperationsRecordsAndTheFixedSpinAndPiggySettings) {
+    GameManager* game = StartGame();
+    EXPECT_EQ(game->TownManager->BirthCosts(), (std::vector<int32_t>{10, 15, 20, 25, 30, 40, 50}));
+    EXPECT_TRUE(game->TownManager->PersonPayOption.IsRVActive());
+    EXPECT_EQ(game->EnergyManager->RefillPayOption.CoinCost(), 200);
+    EXPECT_EQ(game->MainLevelManager->WitnessAskPayOption.CoinCost(), 100);
+    EXPECT_EQ(game->StoryManager->ReplayCoinCost(), 20);
+    EXPECT_EQ(game->DailyChallengeManager->ReplayCoinCost(), 50);
+    EXPECT_EQ(game->DailyChallengeManager->ReplayCostType(), GameItemType::Ads);
+    GamePiggyBankManager* piggy = game->PiggyBankManager();
+    EXPECT_TRUE(piggy->IsFeatureActive());
+    EXPECT_EQ(piggy->MinLevelReq(), 1);
+    EXPECT_EQ(piggy->TargetValue(), 600);
+    EXPECT_EQ(piggy->RewardValue(), 60);
+    EXPECT_TRUE(game->SpinManager->IsFeatureActive());
+    EXPECT_EQ(game->SpinManager->MinLevelReq(), 8);
+    EXPECT_EQ(game->SpinManager->TargetValues(), std::vector<int32_t>(41, 3));
+}
+
+TEST_F(GameManagerTest, ALiveOperationsRewardIsLabelledShownAndGranted) {
+    GameManager* game = StartGame();  // the fixture's clock: 10 March 2026
+    int coins = game->InventoryManager->GetItemQuantity(GameItemType::Coin);
+    RewardInfo reward;
+    reward.Items = {std::make_shared<VaviInventoryItem>("705", 1, std::nullopt),
+                    std::make_shared<VaviInventoryItem>("708", 30, std::nullopt),
+                    std::make_shared<VaviInventoryItem>("701", 50, std::nullopt),
+                    std::make_shared<VaviInventoryItem>("no-such-item", 5, std::nullopt)};
+    game->GrantReward(reward);
+    Frames(2);
+    EXPECT_TRUE(game->_purchaseSuccessPopup->IsShow());
+    std::vector<std::string> labels = ShownLabels(game);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "MAR\n通行证"), labels.end()) << testing::PrintToString(labels);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "+30 days"), labels.end()) << testing::PrintToString(labels);
+    EXPECT_TRUE(game->DailyChallengeManager->GetMonthProgress(DateTime(2026, 3, 10)).HasPass());
+    EXPECT_EQ(game->BalancyManager->GetDailyChallengePassPurchases(), std::vector<std::string>{"0326"});
+    EXPECT_EQ(game->InventoryManager->GetItemQuantity(GameItemType::Coin), coins + 50);
+}
+
+TEST_F(GameManagerTest, TheBannerGateFollowsTheInterstitialLevel) {
+    GameManager* game = StartGame();
+    game->MainLevelManager->SetIntAdMinLevelNumber(5);
+    for (auto [level, shown] : {std::pair{4, false}, {5, false}, {6, true}}) {
+        game->MainLevelManager->SetLevelNumber(level);
+        EXPECT_EQ(game->TryShowBanner(), shown) << level;
+    }
+}
+
+TEST_F(GameManagerTest, SoundAndHapticSwitchesAreStoredAndReadAtStart) {
+    eng::Prefs::SetInt(GameManager::PrefKeyAudioToggle, 0);
+    GameManager* game = StartGame();
+    EXPECT_FALSE(game->IsSoundEnabled());
+    EXPECT_TRUE(game->IsHapticEnabled());
+    game->SetSoundEnabled(true, true);
+    game->SetHapticEnabled(false, true);
+    EXPECT_TRUE(game->IsSoundEnabled());
+    EXPECT_FALSE(game->IsHapticEnabled());
+    EXPECT_EQ(eng::Prefs::GetInt(GameManager::PrefKeyAudioToggle, -1), 1);
+    EXPECT_EQ(eng::Prefs::GetInt(GameManager::PrefKeyHapticToggle, -1), 0);
+}
+
+TEST_F(GameManagerTest, NoVideoReadyShowsTheTipAndRefuses) {
+    GameManager* game = StartGame();
+    engine->GetService<sdk::adnetwork::AdNetwork>().SetVideoAvailable(false);
+    int rewarded = 0;
+    EXPECT_FALSE(game->TryShowRV("revive", {game, [&] { ++rewarded; }}));
+    EXPECT_TRUE(game->_tipPopup->IsShow());
+    EXPECT_EQ(rewarded, 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // layer on a loopback server and the shipped game data.
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,8 @@
 #include "core/GameItemView.h"
 #include "platform_sdk/AbTestClient.h"
 #include "platform_sdk/AbTestClientConfig.h"
-#include "tests/core/RecordsFixture.h"
+#include "tests/platform_sdk/LayerFixture.h"
+#include "platform_sdk/CloudStorage.h"
 
 namespace {
 
@@ -293,10 +295,20 @@ TEST_F(BootTest, InterstitialGates) {
 }
 
 TEST_F(BootTest, DeletingAllProgressLeavesNothingToComeBack) {
-    recordstest::FakeCloud cloud;
+    // The storage service's copy: what each upload sends.
+    std::mutex mutex;
+    std::vector<std::string> uploads;
     ASSERT_TRUE(Start());
-    cloud.Install(server, "/storage/newstorage/" + std::string(layertest::kAppId) + "/" + Brelith::BR::OpenId() +
-                              "/CloudSaveData");
+    server.Handle("/storage/newstorage/" + std::string(layertest::kAppId) + "/" + Brelith::BR::OpenId() + "/CloudSaveData",
+                  [&](const testsupport::LoopbackRequest& req) {
+                      std::lock_guard lock(mutex);
+                      if (req.method == "POST") uploads.push_back(req.body);
+                      return testsupport::LoopbackReply{.body = R"({"errCode":0,"errMsg":"","data":""})"};
+                  });
+    auto uploadCount = [&] {
+        std::lock_guard lock(mutex);
+        return uploads.size();
+    };
     GameObject* go = eng::Instantiate(GameManagerTemplate::Prefab());
     GameManager* game = go->GetComponent<GameManager>();
     Frames(1);
@@ -308,11 +320,14 @@ TEST_F(BootTest, DeletingAllProgressLeavesNothingToComeBack) {
     EXPECT_EQ(PersonalDataManager::Instance().GetPersonalData<PersonalData>().LevelNumber, 1)
         << "the record in memory is reset, so no later save writes the old progress";
     EXPECT_FALSE(eng::Prefs::HasKey("PersonalData"));
-    ASSERT_TRUE(Until([&] { return cloud.UploadCount() >= 1; }));
-    EXPECT_EQ(cloud.Uploads().back(), "") << "the cloud copy is cleared too";
+    ASSERT_TRUE(Until([&] { return uploadCount() >= 1; }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(uploads.back(), "") << "the cloud copy is cleared too";
+    }
     engine->SendApplicationQuit();
     Frames(2);
-    EXPECT_EQ(cloud.UploadCount(), 1u) << "the quit uploads nothing after the clearing";
+    EXPECT_EQ(uploadCount(), 1u) << "the quit uploads nothing after the clearing";
 }
 
 } // namespace

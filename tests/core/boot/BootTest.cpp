@@ -3,18 +3,24 @@
 // layer on a loopback server and the shipped game data.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/BalancyManager.h"
+#include "core/BaseRemoteConfigManager.h"
 #include "core/BootScript.h"
+#include "core/GameplayGameInitHandler.h"
+#include "ui_kit/FullLoadingView.h"
+#include "features/streak/GamePerfectStreakManager.h"
 #include "core/GameIniter.h"
 #include "core/GameManager.h"
 #include "core/GameManagerTemplate.h"
 #include "core/GameScenes.h"
 #include "core/GameplayModeGroups.h"
 #include "core/IntAdManager.h"
+#include "core/RVAdManager.h"
 #include "core/ManagerLinks.h"
 #include "core/PersonalData.h"
 #include "core/PersonalDataManager.h"
@@ -468,6 +474,108 @@ TEST_F(GameManagerTest, NoVideoReadyShowsTheTipAndRefuses) {
     EXPECT_FALSE(game->TryShowRV("revive", {game, [&] { ++rewarded; }}));
     EXPECT_TRUE(game->_tipPopup->IsShow());
     EXPECT_EQ(rewarded, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A remote configuration that holds a few keys and says when it has them.
+class FakeRemoteConfig : public BaseRemoteConfigManager {
+public:
+    std::map<std::string, std::string> values;
+    bool IsInitialized() const override { return true; }
+    std::string GetStringValue(const std::string& key, const std::string& def) override {
+        auto it = values.find(key);
+        return it == values.end() ? def : it->second;
+    }
+    int GetIntValue(const std::string& key, int def) override {
+        auto it = values.find(key);
+        return it == values.end() ? def : std::stoi(it->second);
+    }
+    float GetFloatValue(const std::string& key, float def) override {
+        auto it = values.find(key);
+        return it == values.end() ? def : std::stof(it->second);
+    }
+    bool GetBoolValue(const std::string& key, bool def) override {
+        auto it = values.find(key);
+        return it == values.end() ? def : it->second == "true";
+    }
+};
+
+void BuildWithFakeConfig(GameObject& root) {
+    GameManagerTemplate::Prefab().build(root);
+    root.GetComponent<GameManager>()->RemoteConfigManager =
+        eng::Ref<BaseRemoteConfigManager>(root.AddComponent<FakeRemoteConfig>());
+}
+
+TEST_F(GameManagerTest, AnUpdatedRemoteConfigurationReachesItsTargets) {
+    GameObject* go = eng::Instantiate(eng::Prefab{"GameManager", &BuildWithFakeConfig});
+    GameManager* game = go->GetComponent<GameManager>();
+    Frames(1);
+    auto* config = go->GetComponent<FakeRemoteConfig>();
+    config->values = {{"win_found_criminals", "true"},  {"return_menu_min_level", "6"}, {"int_ad_min_level", "9"},
+                      {"witness_view_type", "77"},      {"int_ad_cooldown", "45"},      {"pfstreak_min_level", "12"},
+                      {"energy_refill_interval", "240"}, {"town_build_using_step", "true"},
+                      {"main_level_order", "LevelA\nLevelB"}};
+    game->MainLevelManager->SetWitnessViewType(WitnessViewType::Card);
+    config->ConfigsUpdatedCallback.Invoke();
+    EXPECT_TRUE(game->IsWinWhenCriminalsFound);
+    EXPECT_EQ(game->MainLevelManager->ReturnMenuMinLevel(), 6);
+    EXPECT_EQ(game->MainLevelManager->IntAdMinLevel, 9);
+    EXPECT_EQ(game->MainLevelManager->WitnessViewType, WitnessViewType::UI) << "an undefined view type gives UI";
+    EXPECT_FLOAT_EQ(game->IntAdManagerRef->CooldownInterval(), 45);
+    EXPECT_EQ(game->PerfectStreakManager->MinLevel(), 12);
+    EXPECT_EQ(game->EnergyManager->EnergyData.RefillInterval(), 240);
+    EXPECT_TRUE(game->TownManager->IsBuildUsingStep());
+    EXPECT_EQ(game->MainLevelManager->RemoteLevelOrder._levelOrder, (std::vector<std::string>{"LevelA", "LevelB"}));
+    EXPECT_EQ(game->MainLevelManager->DoubleWinMinLevel, 5) << "a key the file lacks keeps its value";
+}
+
+// A gameplay handler whose groups hold no entry for the mode still uncovers the scene.
+TEST_F(GameManagerTest, AModeWithoutAGroupRevealsNothingButUncoversTheScene) {
+    GameManager* game = StartGame();
+    game->SwitchGameplayToStory("story-1");
+    FullLoadingView* view = GameScenes::BuildLoadingCanvas("LoadingCanvas", 800);
+    GameObject* mainGroup = GameObject::Create("MainGroup");
+    mainGroup->SetActive(false);
+    auto* handler = GameObject::Create("Handler")->AddComponent<GameplayGameInitHandler>();
+    handler->fullLoadingView = eng::Ref<FullLoadingView>(view);
+    handler->_modeGOs = {{GameplayMode::Main, {eng::Ref<GameObject>(mainGroup)}}};
+    handler->OnPreInit();
+    EXPECT_TRUE(view->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(view->canvasGroup->alpha(), 1);
+    handler->HandleInitialized();
+    Seconds(0.5);
+    EXPECT_FALSE(mainGroup->activeSelf());
+    EXPECT_FLOAT_EQ(view->canvasGroup->alpha(), 0);
+    EXPECT_FALSE(view->canvasGroup->blocksRaycasts());
+    EXPECT_EQ(game->GameplayMode(), GameplayMode::Story);
+}
+
+TEST_F(GameManagerTest, TheMinimalBootBuildsAGameManagerOnlyWhenThereIsNone) {
+    for (int i = 0; i < 2; ++i) GameObject::Create("Boot")->AddComponent<TavixBootScript>();
+    Frames(2);
+    EXPECT_EQ(eng::FindObjectsOfType<GameManager>(true).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, TheInterstitialCooldownStandsStillWhileARewardedVideoPlays) {
+    GameManager* game = StartGame();
+    IntAdManager* interstitial = game->IntAdManagerRef.Get();
+    interstitial->ResetCooldown();
+    RVAdManager::GlobalShowCallback.Invoke(game->RVAdManagerRef.Get());
+    float tick = interstitial->CooldownTick();
+    Seconds(10);
+    EXPECT_FALSE(interstitial->enabled());
+    EXPECT_FLOAT_EQ(interstitial->CooldownTick(), tick);
+    RVAdManager::GlobalEndCallback.Invoke(game->RVAdManagerRef.Get());
+    Seconds(10);
+    EXPECT_TRUE(interstitial->enabled());
+    EXPECT_NEAR(interstitial->CooldownTick(), tick - 10, 0.05);
 }
 
 } // namespace

@@ -126,8 +126,11 @@ void GameManager::ApplyValues(const Values& values) {
 
 void GameManager::Awake() {
     if (GameManager* current = instance_.Get(); current && current != this) {
+        // The whole duplicate goes, asleep: the feature managers of its
+        // template would otherwise wake and take the links over from the live ones.
         inert_ = true;
-        eng::Destroy(this);
+        gameObject().SetActive(false);
+        eng::Destroy(&gameObject());
         return;
     }
     instance_ = eng::Ref<GameManager>(this);
@@ -222,6 +225,12 @@ void GameManager::Start() {
         service->OnProfileLoaded += eng::Delegate<void()>::Method(this, &GameManager::UpdateMonthPassFlag);
         service->OnProfileLoaded += eng::Delegate<void()>::Method(this, &GameManager::UpdateProfileLevel);
         service->OnSmartObjectsInitialized += eng::Delegate<void()>::Method(this, &GameManager::UpdateEconomy);
+        // A bridge that started before this manager raises neither again.
+        if (service->IsProfileReady()) {
+            UpdateMonthPassFlag();
+            UpdateProfileLevel();
+        }
+        if (service->IsSmartObjectsReady()) UpdateEconomy();
     }
 
     // 9. localisation

@@ -30,6 +30,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "level/GameMainLevelManager.h"
+#include "level/MainLevelLinks.h"
+#include "liveops/BalancyService.h"
+#include "liveops/BalancySpriteConfigs.h"
 #include "liveops/LiveOpsSystem.h"
 #include "features/daily_challenge/GameDailyChallengeManager.h"
 #include "features/energy/GameEnergyManager.h"
@@ -234,10 +237,13 @@ TEST_F(BootTest, TheGameManagerWiresItsManagersInOrderAndASecondStaysInert) {
                                         "Energy", "RewardedVideo", "PerfectStreak", "Balancy", "BalancyEvents",
                                         "Localisation", "NoAdsAndShop", "InventoryService", "PurchaseService",
                                         "RewardService", "RemoteConfig", "StoreReview", "SharedPopups", "TavixCore"}));
-    GameObject* second = eng::Instantiate(GameManagerTemplate::Prefab());
+    eng::Ref<GameObject> second(eng::Instantiate(GameManagerTemplate::Prefab()));
     Frames(1);
     EXPECT_EQ(GameManager::Instance(), game);
-    EXPECT_EQ(second->GetComponent<GameManager>(), nullptr) << "the duplicate removes its own component";
+    EXPECT_EQ(second.Get(), nullptr) << "the duplicate goes, with the managers of its template";
+    EXPECT_EQ(MainLevelLinks::PiggyBank(), static_cast<IPiggyBankReward*>(game->PiggyBankManager()))
+        << "the duplicate's piggy bank never took the link over";
+    EXPECT_EQ(MainLevelLinks::DailyChallenge(), static_cast<IDailyChallengeLevels*>(game->DailyChallengeManager.Get()));
     ASSERT_TRUE(Until([&] { return game->IsReady(); }));
     EXPECT_TRUE(ManagerLinks::GetNoAdsService() != nullptr);
     EXPECT_EQ(ManagerLinks::GetGameManager(), static_cast<ManagerLinks::GameManager*>(game));
@@ -576,6 +582,22 @@ TEST_F(GameManagerTest, TheInterstitialCooldownStandsStillWhileARewardedVideoPla
     Seconds(10);
     EXPECT_TRUE(interstitial->enabled());
     EXPECT_NEAR(interstitial->CooldownTick(), tick - 10, 0.05);
+}
+
+} // namespace
+
+namespace {
+
+// The bridge may have started before the game manager (a scene of the menu
+// layer, a restart of the manager): its records are taken all the same.
+TEST_F(GameManagerTest, ABridgeThatStartedFirstStillGivesItsEconomyAndProfile) {
+    auto* bridge = LiveOpsSystem::Get<BalancyService>();
+    bridge->Initialize(std::make_shared<BalancySpriteConfigs>());
+    ASSERT_TRUE(Until([&] { return bridge->IsSmartObjectsReady() && bridge->IsProfileReady(); }));
+    GameManager* game = StartGame();
+    EXPECT_EQ(game->TownManager->BirthCosts(), (std::vector<int32_t>{10, 15, 20, 25, 30, 40, 50}));
+    EXPECT_EQ(game->PiggyBankManager()->TargetValue(), 600);
+    EXPECT_EQ(game->BalancyManager->GetLevel(), game->MainLevelManager->LevelNumber());
 }
 
 } // namespace

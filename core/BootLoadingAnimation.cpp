@@ -14,6 +14,8 @@ using namespace eng;
 
 namespace {
 
+constexpr float kFillWidth = 712, kFillHeight = 36;
+
 float OutBack(float t) {
     const float c1 = 1.70158f, c3 = c1 + 1;
     float u = t - 1;
@@ -54,12 +56,10 @@ BootLoadingAnimation* BootLoadingAnimation::Build(GameObject* canvas) {
 
     GameObject* bar = KitTemplates::Element("ProgressBar", root, {0, -520}, {720, 44});
     KitTemplates::Sliced(bar, KitArt::Pill(), KitArt::kPanelLight);
-    GameObject* fillGo = KitTemplates::Element("Fill", bar, {0, 0}, {712, 36});
-    Image* fill = KitTemplates::Sliced(fillGo, KitArt::Pill(), KitArt::kGold);
-    fill->SetType(Image::Type::Filled);
-    fill->SetFillMethod(Image::FillMethod::Horizontal);
-    fill->SetFillAmount(0);
-    view->barFill = Ref<Image>(fill);
+    // The fill grows from the bar's left end and keeps its round ends.
+    GameObject* fillGo = KitTemplates::Element("Fill", bar, {0, 0}, {kFillHeight, kFillHeight});
+    static_cast<RectTransform&>(fillGo->transform()).Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {4, 0}, {kFillHeight, kFillHeight});
+    view->barFill = Ref<Image>(KitTemplates::Sliced(fillGo, KitArt::Pill(), KitArt::kGold));
     view->status = Ref<Text>(KitTemplates::Label(KitTemplates::Element("Status", root, {0, -600}, {800, 60}),
                                                  "正在整理案卷", 34, KitArt::kSteel, false));
     return view;
@@ -87,7 +87,9 @@ void BootLoadingAnimation::LateUpdate() {
         float s = 0.6f + 0.4f * OutBack(titleIn);
         r->SetLocalScale({s, s, 1});
     }
-    if (Image* fill = barFill.Get()) fill->SetFillAmount(progress_);
+    if (Image* fill = barFill.Get())
+        static_cast<RectTransform&>(fill->gameObject().transform())
+            .SetSizeDelta({kFillHeight + (kFillWidth - kFillHeight) * progress_, kFillHeight});
     if (CanvasGroup* g = group.Get()) g->SetAlpha(alpha);
     if (Text* text = status.Get()) {
         int dots = static_cast<int>(Time::time() * 3) % 4;

@@ -10,6 +10,8 @@
 
 #include "core/BalancyManager.h"
 #include "core/BaseRemoteConfigManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/Haptics.h"
 #include "core/BootScript.h"
 #include "core/GameplayGameInitHandler.h"
 #include "ui_kit/FullLoadingView.h"
@@ -598,6 +600,38 @@ TEST_F(GameManagerTest, ABridgeThatStartedFirstStillGivesItsEconomyAndProfile) {
     EXPECT_EQ(game->TownManager->BirthCosts(), (std::vector<int32_t>{10, 15, 20, 25, 30, 40, 50}));
     EXPECT_EQ(game->PiggyBankManager()->TargetValue(), 600);
     EXPECT_EQ(game->BalancyManager->GetLevel(), game->MainLevelManager->LevelNumber());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, ButtonFeedbackTapsAndClicksAsAsked) {
+    struct Case {
+        const char* name;
+        void (GameManager::*feedback)();
+        size_t taps, clicks;
+    };
+    const Case cases[] = {{"both", &GameManager::TriggerButtonFeedback, 1, 1},
+                          {"no audio", &GameManager::TriggerButtonFeedbackNoAudio, 1, 0},
+                          {"no haptic", &GameManager::TriggerButtonFeedbackNoHaptic, 0, 1}};
+    ASSERT_TRUE(Start());  // the porting layer's host notes the vibrations
+    GameManager* game = StartGame();
+    engine->GetService<eng::AudioSystem>().RegisterGeneratedClips();
+    auto& haptics = engine->GetService<eng::Haptics>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        haptics.Clear();
+        size_t played = engine->GetService<eng::AudioSystem>().Played().size();
+        Seconds(1);  // past the sound's delay gate
+        (game->*c.feedback)();
+        EXPECT_EQ(haptics.Events().size(), c.taps);
+        const auto& sounds = engine->GetService<eng::AudioSystem>().Played();
+        ASSERT_EQ(sounds.size() - played, c.clicks);
+        if (c.clicks) {
+            EXPECT_EQ(sounds.back().clip, "click");
+        }
+    }
 }
 
 } // namespace

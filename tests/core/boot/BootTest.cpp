@@ -635,3 +635,14 @@ TEST_F(GameManagerTest, ButtonFeedbackTapsAndClicksAsAsked) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, AnActivatedMonthPassIsRecordedInTheProfile) {
+    GameManager* game = StartGame();  // the fixture's clock: 10 March 2026
+    ASSERT_FALSE(game->BalancyManager->GetCurrentMonthChallengePurchasedFlag());
+    game->DailyChallengeManager->SetPass(DateTime(2026, 3, 10), true);
+    EXPECT_TRUE(game->BalancyManager->GetCurrentMonthChallengePurchasedFlag());
+}
+
+} // namespace

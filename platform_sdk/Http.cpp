@@ -182,6 +182,12 @@ bool CurlExchange::Setup(HttpRequest& request) {
     curl_easy_setopt(easy_, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
     curl_easy_setopt(easy_, CURLOPT_NOSIGNAL, 1L);
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A transfer dropped while its host name is still being looked up (the
+    // game quitting, a caller gone) does not wait for the lookup to end: a
+    // slow name server would hold the exit for its whole time-out.
+    curl_easy_setopt(easy_, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl_easy_setopt(easy_, CURLOPT_ERRORBUFFER, errorText_);
     curl_easy_setopt(easy_, CURLOPT_WRITEFUNCTION, &CurlExchange::OnWrite);
     curl_easy_setopt(easy_, CURLOPT_WRITEDATA, this);

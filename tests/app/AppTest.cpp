@@ -41,6 +41,21 @@ std::string TempDataDir() {
     return (std::filesystem::temp_directory_path() / ("casetown-app-" + std::to_string(::getpid()))).string();
 }
 
+// The game starts its network traffic at once; a quit while a host name is
+// still being looked up ends the process without waiting for the lookup.
+TEST(AppTest, QuittingDoesNotWaitForAHangingNameLookup) {
+    namespace fs = std::filesystem;
+    fs::path dir = TempDataDir() + "-lookup";
+    fs::create_directories(dir);
+    std::ofstream(dir / "quit.txt") << "wait 2\nquit\n";
+    // The sanitizers' runtime must come first; the shim is loaded before it here.
+    ProcResult r = Exec("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "quit.txt").string(),
+                        std::string("LD_PRELOAD=") + CASETOWN_SLOW_NAME_LOOKUP + " ASAN_OPTIONS=verify_asan_link_order=0");
+    EXPECT_EQ(r.code, 0) << r.output;
+    EXPECT_LT(r.seconds, 3.0 * CASETOWN_SLOWDOWN) << "the exit waited for the 20 s name lookup";
+    fs::remove_all(dir);
+}
+
 TEST(AppTest, HeadlessTenSecondsRunsFastAndExitsZero) {
     ProcResult r = Exec("--headless --frames 600 --seed 3 --data-dir " + TempDataDir());
     EXPECT_EQ(r.code, 0) << r.output;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/AutomationHost.h"
+#include "engine/core/Scene.h"
 #include "engine/core/StateBoard.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSource.h"
@@ -53,6 +54,34 @@ protected:
     int clicks = 0;
     std::unique_ptr<app::AutomationHost> host;
 };
+
+// Publishes its frame count on the state board and loads a scene at frame 30.
+class Publisher : public Component {
+public:
+    int frames = 0;
+    void Update() override {
+        StateBoard::Set("test", Json{{"frames", ++frames}, {"phase", frames < 20 ? "early" : "late"}});
+        if (frames == 30) SceneManager::LoadScene("Later", LoadSceneMode::Additive);
+    }
+};
+
+TEST_F(AutomationHostTest, WaitsRunFramesUntilAStateOrASceneAppears) {
+    SceneManager::RegisterScene("Later", [](Scene&) {});
+    GameObject::Create("Publisher")->AddComponent<Publisher>();
+    auto r = Run("wait-state test.phase late 5\nexpect Canvas/Play active true\nwait-state test.frames 25 5\n"
+                 "wait-scene Later 5");
+    EXPECT_EQ(r.exitCode, 0) << r.message;
+    EXPECT_NE(SceneManager::GetSceneByName("Later"), nullptr);
+
+    r = Run("wait-state test.phase never 0.2");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.message, "line 1: wait-state test.phase: wanted \"never\", saw \"late\"");
+    r = Run("wait-state test.missing x 0.1");
+    EXPECT_EQ(r.message, "line 1: wait-state test.missing: no state \"test.missing\"");
+    r = Run("wait-scene Nowhere 0.1");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.message.find("wait-scene Nowhere: not loaded after 0.1 s"), std::string::npos) << r.message;
+}
 
 TEST_F(AutomationHostTest, TapsReachButtonsThroughInput) {
     auto r = Run("tap Canvas/Play\nexpect Canvas/Play text 开始 游戏\nexpect Play interactable true");

@@ -42,6 +42,14 @@ struct FakeHost : app::ScriptHost {
         return prop == "text" ? "开始 游戏" : "true";
     }
     std::string DumpPrefs(const std::string& f) override { calls.push_back("prefs " + f); return ""; }
+    std::string WaitScene(const std::string& n, float s) override {
+        calls.push_back("wait-scene " + n + " " + std::to_string(int(s)));
+        return "";
+    }
+    std::string WaitState(const std::string& k, const std::string& v, float s) override {
+        calls.push_back("wait-state " + k + "=" + v + " " + std::to_string(int(s)));
+        return "";
+    }
     void Quit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
 };
@@ -56,6 +64,8 @@ drag A B
 expect Canvas/Title text 开始 游戏
 expect Canvas/Title active true
 screenshot out.png
+wait-scene GameplayScene
+wait-state Boot.name HandOver 5
 quit
 tap NeverReached
 )");
@@ -65,7 +75,8 @@ tap NeverReached
     EXPECT_EQ(r.exitCode, 0) << r.message;
     EXPECT_EQ(host.frames, 100);
     EXPECT_THAT(host.calls, ::testing::ElementsAre("tap Canvas/Play Button", "tap-at 540,960", "drag A>B 0.3",
-                                                   "shot out.png"));
+                                                   "shot out.png", "wait-scene GameplayScene 30",
+                                                   "wait-state Boot.name=HandOver 5"));
     EXPECT_TRUE(host.quit);
 }
 
@@ -96,6 +107,11 @@ TEST(ScriptTest, BadScriptsNameTheLine) {
         {"tap-at 5 99999", "line 1: tap-at: Y must be a number from 0 to 1920, not \"99999\""},
         {"pinch 811", "line 1: pinch: DELTA must be a number from -260 to 810, not \"811\""},
         {"pinch -261", "line 1: pinch: DELTA must be a number from -260 to 810, not \"-261\""},
+        {"wait-scene", "line 1: wait-scene: wrong number of arguments"},
+        {"wait-scene Menu -1", "line 1: wait-scene: SECONDS must be a number from 0 to 86400, not \"-1\""},
+        {"wait-state Boot.name", "line 1: wait-state: wrong number of arguments"},
+        {"wait-state Boot.name HandOver soon",
+         "line 1: wait-state: SECONDS must be a number from 0 to 86400, not \"soon\""},
     };
     for (const auto& c : cases) {
         auto s = app::ParseScript(c.text);

@@ -89,6 +89,11 @@ public:
     bool IsAnimatingOpenSlot = false;
 
     // ---- level start ----
+    // A new level in place: the per-attempt data afresh, then the start.
+    void ResetThenStartLevel() {
+        ResetGameplayData();
+        StartLevel();
+    }
     bool IsSpecialLevel() const;
     void ResetGameplayData();
     void SetLevelWitness(Level* level);

@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateBoard.h"
+#include "gameplay/GameplayRecordPlayer.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/LevelEndSeams.h"
 #include "level/SlotPrefabs.h"
@@ -259,6 +260,26 @@ TEST_F(GameplayPlayTest, ALevelNumberWithoutATemplateIsANoticeNotACrash) {
     EXPECT_TRUE(gm->ViewManager->NoticeText->gameObject().activeSelf());
     Seconds(3);
     EXPECT_FALSE(gm->ViewManager->NoticeText->gameObject().activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameplayPlayTest, TheRecordPlayerOpensTheListedClosedSlotsInOrder) {
+    Play(1, Template("Grid", kSmallGrid));
+    auto* player = gm->gameObject().AddComponent<GameplayRecordPlayer>();
+    player->_gameplayManager = gm;
+    player->_textAsset = "S1-1\r\n\r\nS1-0\nS9-9\nS0-0";  // S1-0 is open already, S9-9 is no slot
+    player->_perSlotInterval = 1;
+    // Two intervals, and 0.1 s before S1-0 clears once both slots its clue names are open.
+    EXPECT_NEAR(player->AnimatePlay().Duration(), 2.1f, 1e-4f);
+    EXPECT_TRUE(Slot("S1-1")->IsOpened()) << "an opening's state is set when its sequence is built";
+    EXPECT_TRUE(Slot("S0-0")->IsOpened());
+    EXPECT_FALSE(Slot("S0-1")->IsOpened());
+    player->Stop();
+    Seconds(3);
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
 }
 
 } // namespace

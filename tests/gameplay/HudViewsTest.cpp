@@ -123,6 +123,9 @@ TEST_F(HudViewsTest, TheToggleMovesItsMarkerOverTheOverrideAndItsButtonsOverThei
     EXPECT_NEAR(s.Duration(), 0.5f, 1e-4f);
     EXPECT_FALSE(toggle->_captureButton->interactable());
     EXPECT_TRUE(toggle->_openButton->interactable());
+    ASSERT_NE(toggle->_openText.Get(), nullptr);
+    EXPECT_FALSE(toggle->_openText->gameObject().activeSelf()) << "each mode shows its own text";
+    EXPECT_TRUE(toggle->_captureText->gameObject().activeSelf());
     Seconds(0.2);
     EXPECT_NEAR(toggle->_captureButton->transform().localScale().x, 1, 1e-3f) << "the buttons are done at 0.15 s";
     EXPECT_NEAR(toggle->_openButton->transform().localScale().x, toggle->_unfocusButtonScale, 1e-3f);
@@ -163,6 +166,23 @@ TEST_F(HudViewsTest, AnInterruptedTintNeverAppliesItsTarget) {
     EXPECT_NEAR(c.r, bg->_innocentBGColor.r, 1e-4f);
     EXPECT_NEAR(c.g, bg->_innocentBGColor.g, 1e-4f);
     EXPECT_FLOAT_EQ(bg->_effectImage->transform().localScale().x, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The gameplay scene builds each mode's content in a group that is still
+// inactive; every part must be found all the same.
+TEST_F(HudViewsTest, ContentBuiltInAnInactiveGroupIsFullyWired) {
+    auto* group = GameObject::Create("Main");
+    group->SetActive(false);
+    gm = GameplayContent::BuildMainMode(group);
+    GameplayViewManager* v = gm->ViewManager.Get();
+    EXPECT_NE(v->ToggleView->_openText.Get(), nullptr);
+    EXPECT_NE(v->ToggleView->_captureText.Get(), nullptr);
+    EXPECT_NE(v->SettingPopup->_soundStateText.Get(), nullptr);
+    EXPECT_NE(v->SettingPopup->_hapticStateText.Get(), nullptr);
 }
 
 } // namespace

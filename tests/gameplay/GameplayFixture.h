@@ -18,6 +18,7 @@
 #include "gameplay/GameplayCameraManager.h"
 #include "gameplay/GameplayContent.h"
 #include "gameplay/GameplayInputManager.h"
+#include "gameplay/GameplayLinks.h"
 #include "gameplay/GameplayManager.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
@@ -34,6 +35,25 @@ struct FakeRecord : IPersonalDataLevelNumber {
     int32_t GetLevelNumber() override { return level; }
     void SetLevelNumber(int32_t n) override { level = n; }
     bool SavePersonalData() override { return true; }
+};
+
+// A game manager that counts the feedback it gives.
+class FakeGame : public eng::Component, public IGameplayGameManager {
+public:
+    int feedback = 0;
+    bool sound = true, haptic = true;
+    void TriggerButtonFeedback() override { ++feedback; }
+    bool IsSoundEnabled() const override { return sound; }
+    void SetSoundEnabled(bool v) override { sound = v; }
+    bool IsHapticEnabled() const override { return haptic; }
+    void SetHapticEnabled(bool v) override { haptic = v; }
+    void TryShowBanner() override {}
+    bool IsWinWhenCriminalsFound() const override { return false; }
+    GameplayMode CurrentGameplayMode() const override { return GameplayMode::Main; }
+    BaseHapticManager* HapticManager() override { return nullptr; }
+    GameMainLevelManager* MainLevelManager() override { return nullptr; }
+    int menus = 0;
+    void ReturnToMenu() override { ++menus; }
 };
 
 // A 2x2 grid: S0-1 is the criminal, S1-0 starts open.
@@ -59,6 +79,7 @@ protected:
         KitLinks::SetInventoryManager(inventory);
     }
     void TearDown() override {
+        GameplayLinks::SetGameManager(nullptr);
         KitLinks::SetInventoryManager(nullptr);
         MainLevelLinks::SetPersonalData(nullptr);
         testsupport::EngineTest::TearDown();

@@ -283,3 +283,40 @@ TEST_F(GameplayPlayTest, TheRecordPlayerOpensTheListedClosedSlotsInOrder) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(GameplayPlayTest, AMissingLevelBelowTheMenuLevelGoesOnToTheNextLevelThatExists) {
+    struct Case {
+        int level;
+        int expectedLevel;  // 0: back to the menu
+    };
+    for (const Case& c : std::vector<Case>{{2, 3}, {5, 0}}) {
+        SCOPED_TRACE(c.level);
+        auto* game = GameObject::Create("Game")->AddComponent<gameplaytest::FakeGame>();
+        GameplayLinks::SetGameManager(game);
+        GameMainLevelManager::Values v;
+        v._levelPrefabs = {"Level_01", "Level_03", "Level_06"};
+        v._localLevelOrder.SetFTUELevelOrder("Level_01 Missing Level_03 Missing Missing");
+        main->ApplyValues(v);
+        main->SetLevelNumber(c.level);
+        gm = GameplayContent::BuildMainMode(GameObject::Create("MainGameplay"));
+        Frames(3);
+        EXPECT_EQ(CurrentLevel(), nullptr);
+        Seconds(2);
+        if (c.expectedLevel) {
+            EXPECT_EQ(main->LevelNumber(), c.expectedLevel);
+            ASSERT_NE(CurrentLevel(), nullptr);
+            EXPECT_EQ(CurrentLevel()->gameObject().name(), "Level_03");
+            EXPECT_EQ(game->menus, 0);
+        } else {
+            EXPECT_EQ(CurrentLevel(), nullptr);
+            EXPECT_EQ(game->menus, 1);
+        }
+        Destroy(&gm->gameObject());
+        Destroy(&game->gameObject());
+        Frames(1);
+    }
+}
+
+} // namespace

@@ -7,33 +7,15 @@
 #include "GameplayFixture.h"
 #include "core/ABTestManager.h"
 #include "gameplay/GameplayHudViews.h"
-#include "gameplay/GameplayLinks.h"
 #include "gameplay/GameplayViewManager.h"
 #include "support/UiTestSupport.h"
 
 using namespace eng;
 using gameplaytest::GameplayTest;
+using gameplaytest::FakeGame;
 using gameplaytest::kSmallGrid;
 
 namespace {
-
-// A game manager that counts the feedback it gives.
-class FakeGame : public Component, public IGameplayGameManager {
-public:
-    int feedback = 0;
-    bool sound = true, haptic = true;
-    void TriggerButtonFeedback() override { ++feedback; }
-    bool IsSoundEnabled() const override { return sound; }
-    void SetSoundEnabled(bool v) override { sound = v; }
-    bool IsHapticEnabled() const override { return haptic; }
-    void SetHapticEnabled(bool v) override { haptic = v; }
-    void TryShowBanner() override {}
-    bool IsWinWhenCriminalsFound() const override { return false; }
-    GameplayMode CurrentGameplayMode() const override { return GameplayMode::Main; }
-    BaseHapticManager* HapticManager() override { return nullptr; }
-    GameMainLevelManager* MainLevelManager() override { return nullptr; }
-    void ReturnToMenu() override {}
-};
 
 class HudViewsTest : public GameplayTest {
 protected:

@@ -50,7 +50,6 @@ struct SpecialLevelConfig {
 
 class GameplayManager : public eng::Component, public IAnalyticsExtraDataProvider {
 public:
-    static constexpr const char* TemplateName = "GameplayManager";
     static constexpr std::string_view MainProgressPrefKey = "PrefKey_MainProgress";
 
     // ---- template values ----
@@ -204,7 +203,7 @@ private:
     void OnOpeningShown(Level* level);
     int32_t SpentAmount(GameItemType type) const;
 
-    eng::Ref<GameMainLevelManager> mainLevelManager_;
+    mutable eng::Ref<GameMainLevelManager> mainLevelManager_;
     eng::Connection itemChanged_;
     eng::Ref<Level> completedHooked_;
     bool _isWinDecided = false;

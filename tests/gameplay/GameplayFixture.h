@@ -4,6 +4,7 @@
 // Taps go through the engine's input source, as a finger's would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,10 +97,13 @@ protected:
     }
 
     // Builds the content and plays the level start and its intro.
-    void Play(int levelNumber, std::shared_ptr<const LevelTemplate> level, bool skipIntro = true) {
+    // `beforeStart` may swap parts of the content before the manager starts.
+    void Play(int levelNumber, std::shared_ptr<const LevelTemplate> level, bool skipIntro = true,
+              const std::function<void()>& beforeStart = nullptr) {
         main->SetLevelNumber(levelNumber);
         gm = GameplayContent::BuildMainMode(eng::GameObject::Create("MainGameplay"));
         gm->GetLevelManager()->SetDebugLevelPrefab(std::move(level));
+        if (beforeStart) beforeStart();
         Frames(2);
         if (skipIntro) Seconds(4);
     }

@@ -320,3 +320,60 @@ TEST_F(GameplayPlayTest, AMissingLevelBelowTheMenuLevelGoesOnToTheNextLevelThatE
 }
 
 } // namespace
+
+namespace {
+
+// A health mode that records what play asks of it.
+class RecordingHealth : public HealthManager {
+public:
+    std::vector<float> taken;
+    int inits = 0;
+    void MinusHealth(float amount) override { taken.push_back(amount); }
+    void InitValue(LevelDifficulty) override { ++inits; }
+};
+
+TEST_F(GameplayPlayTest, InGroupBAWrongCallCostsHealthNotLife) {
+    struct Case {
+        int level;
+        float perWrong;  // what play leaves for a wrong call
+        int inits;
+        bool barShown;
+    };
+    for (const Case& c : std::vector<Case>{{2, 0.f, 1, false}, {4, 25.f, 0, true}, {6, 25.f, 1, true}}) {
+        SCOPED_TRACE(c.level);
+        SetGroup("B");
+        RecordingHealth* health = nullptr;
+        Play(c.level, Template("Grid", kSmallGrid), true, [&] {
+            health = gm->gameObject().AddComponent<RecordingHealth>();
+            health->minusPerWrong = 25;
+            health->minusPerSecond = 1;
+            gm->healthManager = health;
+        });
+        EXPECT_EQ(health->inits, c.inits) << "level 4's notice starts the health itself";
+        EXPECT_EQ(gm->ViewManager->HealthBarView->activeSelf(), c.barShown);
+        ToCaptureMode();
+        Tap("S0-0");
+        EXPECT_EQ(health->taken, std::vector<float>{c.perWrong});
+        EXPECT_FALSE(health->isPause) << "the wrong effect's end gives the display back";
+        EXPECT_EQ(CurrentLevel()->Life(), 3);
+        Destroy(&gm->gameObject());
+        DestroyImmediate(GameObject::Find("ABTest"));
+        Frames(1);
+    }
+}
+
+TEST_F(GameplayPlayTest, QuittingFromTheSettingsSavesTheProgressThenLeaves) {
+    auto* game = GameObject::Create("Game")->AddComponent<gameplaytest::FakeGame>();
+    GameplayLinks::SetGameManager(game);
+    Play(6, Template("Grid", kSmallGrid));
+    Tap("S0-0");
+    GameplaySettingPopup* popup = gm->ViewManager->SettingPopup.Get();
+    EXPECT_TRUE(popup->_quitLevelButton->interactable()) << "level 6 may go to the menu";
+    int feedback = game->feedback;
+    popup->_quitLevelButton->onClick.Invoke();
+    EXPECT_EQ(game->feedback, feedback + 1);
+    EXPECT_TRUE(Prefs::HasKey("PrefKey_MainProgress"));
+    EXPECT_EQ(game->menus, 1);
+}
+
+} // namespace

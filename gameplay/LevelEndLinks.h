@@ -34,6 +34,9 @@ public:
     // The spin feature's progress: started, and one step more.
     virtual bool IsSpinStarted() = 0;
     virtual void AddSpinValue(int amount) = 0;
+    // The live-operations profile: the main-level number, the revive videos.
+    virtual void SetProfileLevel(int level) = 0;
+    virtual void IncrementReviveRV() = 0;
     // The store review, when the game has a manager for it.
     virtual void ShowStoreReview() = 0;
     // The live-operations shop has a window host.

@@ -57,6 +57,8 @@ public:
     bool spinStarted = false;
     int spinAdded = 0;
     int storeReviews = 0;
+    int profileLevel = 0;
+    int reviveVideos = 0;
     bool shopAvailable = true;
     std::vector<std::string> shops;
 
@@ -94,6 +96,8 @@ public:
     bool IsSpinStarted() override { return spinStarted; }
     void AddSpinValue(int amount) override { spinAdded += amount; }
     void ShowStoreReview() override { ++storeReviews; }
+    void SetProfileLevel(int level) override { profileLevel = level; }
+    void IncrementReviveRV() override { ++reviveVideos; }
     bool IsRemoteShopAvailable() override { return shopAvailable; }
     void ShowRemoteShop(const std::string& shopName, const std::string& placement) override {
         shops.push_back(shopName + "/" + placement);

@@ -7,7 +7,7 @@
 #include "gameplay/CountDownManager.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/RevivePopupCountDown.h"
-#include "GameplayFixture.h"
+#include "LevelEndFixture.h"
 
 using namespace eng;
 

@@ -2,7 +2,7 @@
 // highlight, and the purchase guard of locked buttons and finished levels.
 #include <gtest/gtest.h>
 
-#include "GameplayFixture.h"
+#include "LevelEndFixture.h"
 #include "engine/ui/Image.h"
 #include "gameplay/HintButton.h"
 

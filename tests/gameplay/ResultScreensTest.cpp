@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "GameplayFixture.h"
+#include "LevelEndFixture.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"

@@ -2,7 +2,7 @@
 // its buttons, and the fail view.
 #include <gtest/gtest.h>
 
-#include "GameplayFixture.h"
+#include "LevelEndFixture.h"
 #include "core/AudioManager.h"
 #include "gameplay/FailResultView.h"
 #include "gameplay/ResultViewTemplates.h"

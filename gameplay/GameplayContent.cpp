@@ -1,0 +1,328 @@
+#include "gameplay/GameplayContent.h"
+
+#include "core/AudioManager.h"
+#include "core/GameInventoryManager.h"
+#include "engine/core/Template.h"
+#include "engine/scene/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "gameplay/GameplayCameraManager.h"
+#include "gameplay/GameplayInputManager.h"
+#include "gameplay/GameplayManager.h"
+#include "gameplay/GameplayViewManager.h"
+#include "gameplay/LevelArranger.h"
+#include "gameplay/LevelEndSeams.h"
+#include "gameplay/PlainSlotLook.h"
+#include "level/GameMainLevelManager.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "ui_kit/CurrencyView.h"
+#include "ui_kit/FullLoadingView.h"
+#include "ui_kit/HorizontalSizeBarView.h"
+#include "ui_kit/KitArt.h"
+#include "ui_kit/KitLinks.h"
+#include "ui_kit/KitTemplates.h"
+#include "ui_kit/RectTranslateYView.h"
+#include "ui_kit/ScaleFadeSpawnEffect.h"
+#include "ui_kit/WrongSpawnEffect.h"
+
+using eng::GameObject;
+using eng::Vec2;
+namespace K = KitTemplates;
+
+namespace {
+
+constexpr float kTopHeight = 420;
+constexpr float kBottomHeight = 300;
+
+eng::Image* Plain(GameObject* go, eng::Color c) {
+    eng::Image* img = K::Sliced(go, KitArt::Rounded(), c);
+    img->SetRaycastTarget(false);
+    return img;
+}
+
+eng::CanvasGroup* Group(GameObject* go) { return go->AddComponent<eng::CanvasGroup>(); }
+
+// A panel anchored along the top or bottom edge that slides out of sight.
+RectTranslateYView* EdgeGroup(GameObject* canvas, const std::string& name, bool top, float height) {
+    auto* go = GameObject::Create<eng::RectTransform>(name, canvas);
+    auto* rt = go->transformAs<eng::RectTransform>();
+    float a = top ? 1.f : 0.f;
+    rt->Set({0, a}, {1, a}, {0.5f, a}, {0, 0}, {0, height});
+    Plain(K::Stretched("Panel", go), KitArt::kPanel.WithAlpha(0.92f));
+    auto* view = go->AddComponent<RectTranslateYView>();
+    view->_rectTransform = rt;
+    view->_showY = 0;
+    view->_hideY = top ? height + 40 : -(height + 40);
+    return view;
+}
+
+IntroBarView* BuildIntroBar(GameObject* canvas, const std::string& name, eng::Color color, const std::string& text) {
+    GameObject* root = K::Stretched(name, canvas);
+    auto* group = Group(root);
+    group->SetBlocksRaycasts(false);
+    GameObject* bar = K::Element("Bar", root, {0, 120}, {1080, 220});
+    Plain(bar, color);
+    auto* label = K::Label(K::Element("Text", bar, {0, 0}, {980, 200}), text, KitArt::kBodySize, KitArt::kLight);
+    label->SetRaycastTarget(false);
+    auto* view = root->AddComponent<IntroBarView>();
+    view->_canvasGroup = group;
+    view->_barRectTransform = bar->transformAs<eng::RectTransform>();
+    view->_introText = label;
+    return view;
+}
+
+GameplaySettingPopup* BuildSettingPopup(GameObject* canvas) {
+    GameObject* root = K::Stretched("SettingPopup", canvas);
+    auto* group = Group(root);
+    auto* dim = K::Stretched("Dim", root)->AddComponent<eng::Image>();
+    dim->SetColor(KitArt::kDim);
+    GameObject* content = K::Element("Content", root, {0, 0}, {820, 900});
+    K::Sliced(content, KitArt::Rounded(), KitArt::kPaper);
+    K::Label(K::Element("Title", content, {0, 360}, {700, 90}), "设置", KitArt::kTitleSize, KitArt::kInk);
+    auto* popup = root->AddComponent<GameplaySettingPopup>();
+    popup->_canvasGroup = group;
+    popup->_contentRectTransform = content->transformAs<eng::RectTransform>();
+    auto row = [&](const std::string& name, const std::string& label, float y, eng::Ref<eng::Button>& button,
+                   eng::Ref<eng::Image>& border, eng::Ref<eng::Text>& state) {
+        K::Label(K::Element(name + "Label", content, {-170, y}, {340, 90}), label, KitArt::kBodySize, KitArt::kInk);
+        eng::Button* b = K::RaisedButton(content, name + "Button", "ON", {170, y}, {260, 110}, KitArt::kSteel,
+                                         KitArt::kSteelDark, KitArt::kLight);
+        button = b;
+        border = b->GetComponent<eng::Image>();
+        state = b->gameObject().GetComponentInChildren<eng::Text>();
+    };
+    row("Sound", "声音", 190, popup->_soundButton, popup->_soundButtonBorder, popup->_soundStateText);
+    row("Haptic", "振动", 40, popup->_hapticButton, popup->_hapticButtonBorder, popup->_hapticStateText);
+    popup->_quitLevelButton = K::RaisedButton(content, "QuitLevelButton", "返回主页", {0, -150}, {520, 120},
+                                              KitArt::kRed, eng::Color::Hex(0xA93237), KitArt::kLight);
+    popup->_closeButton = K::RaisedButton(content, "CloseButton", "继续", {0, -310}, {520, 120}, KitArt::kEnergy,
+                                          KitArt::kEnergyDark, KitArt::kLight);
+    return popup;
+}
+
+InputToggleView* BuildToggle(GameObject* bottom) {
+    GameObject* root = K::Element("Toggle", bottom, {0, 10}, {760, 220});
+    auto* group = Group(root);
+    auto* view = root->AddComponent<InputToggleView>();
+    view->_canvasGroup = group;
+    GameObject* marker = K::Element("Focus", root, {-190, -86}, {300, 16});
+    Plain(marker, KitArt::kGold);
+    view->_focusRectTransform = marker->transformAs<eng::RectTransform>();
+    view->_openButton = K::RaisedButton(root, "OpenButton", "", {-190, 0}, {320, 150}, KitArt::kEnergy,
+                                        KitArt::kEnergyDark, KitArt::kLight);
+    view->_captureButton = K::RaisedButton(root, "CaptureButton", "", {190, 0}, {320, 150}, KitArt::kRed,
+                                           eng::Color::Hex(0xA93237), KitArt::kLight);
+    view->_openText = view->_openButton->gameObject().GetComponentInChildren<eng::Text>();
+    view->_captureText = view->_captureButton->gameObject().GetComponentInChildren<eng::Text>();
+    return view;
+}
+
+eng::Prefab FlashPrefab(const std::string& name, eng::Color color) {
+    eng::Prefab p;
+    p.name = name;
+    p.create = &GameObject::Create<eng::RectTransform>;
+    p.build = [color](GameObject& root) {
+        root.transformAs<eng::RectTransform>()->SetSizeDelta({150, 150});
+        auto* group = root.AddComponent<eng::CanvasGroup>();
+        Plain(&root, color.WithAlpha(0.6f));
+        auto* fx = root.AddComponent<ScaleFadeSpawnEffect>();
+        fx->_canvasGroup = group;
+        fx->_effectDuration = 0.5f;
+        fx->_toScale = 1.4f;
+    };
+    return p;
+}
+
+eng::Prefab WrongPrefab() {
+    eng::Prefab p;
+    p.name = "WrongSpawn";
+    p.create = &GameObject::Create<eng::RectTransform>;
+    p.build = [](GameObject& root) {
+        root.transformAs<eng::RectTransform>()->SetSizeDelta({90, 90});
+        auto* img = K::Picture(&root, KitArt::Circle(), KitArt::kRed);
+        img->SetRaycastTarget(false);
+        auto* fx = root.AddComponent<WrongSpawnEffect>();
+        fx->_image = img;
+    };
+    return p;
+}
+
+} // namespace
+
+GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
+    // ---- camera and the level's world ----
+    GameObject* camGo = GameObject::Create("GameplayCamera", group);
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<eng::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 10;
+    cam->backgroundColor = KitArt::kBackground;
+    camGo->transform().SetPosition({0, 0, -10});
+
+    // The background rides with the camera, behind the level.
+    GameObject* bgCanvas = GameObject::Create<eng::RectTransform>("BackgroundCanvas", camGo);
+    bgCanvas->AddComponent<eng::Canvas>()->SetRenderMode(eng::RenderMode::WorldSpace);
+    bgCanvas->transformAs<eng::RectTransform>()->SetSizeDelta({20000, 20000});
+    bgCanvas->transform().SetLocalPosition({0, 0, 50});
+    auto* bgImage = K::Stretched("Background", bgCanvas)->AddComponent<eng::Image>();
+    bgImage->SetRaycastTarget(false);
+    auto* disc = K::Element("TintDisc", bgCanvas, {0, 0}, {6000, 6000})->AddComponent<eng::Image>();
+    disc->SetSprite(KitArt::Circle());
+    disc->SetRaycastTarget(false);
+    disc->transform().SetLocalScale({0, 0, 1});
+    auto* background = bgCanvas->AddComponent<GameplayBackground>();
+    background->_bgImage = bgImage;
+    background->_effectImage = disc;
+    background->_innocentDefBGColor = background->_innocentBGColor = eng::Color::Hex(0x2E4A5C);
+    background->_criminalDefBGColor = background->_criminalBGColor = eng::Color::Hex(0x5A2E36);
+    background->_defColor = KitArt::kBackground;
+
+    GameObject* levelCanvas = GameObject::Create<eng::RectTransform>("LevelCanvas", group);
+    levelCanvas->AddComponent<eng::Canvas>()->SetRenderMode(eng::RenderMode::WorldSpace);
+    levelCanvas->AddComponent<eng::GraphicRaycaster>();
+    levelCanvas->transformAs<eng::RectTransform>()->SetSizeDelta({0, 0});
+    levelCanvas->transform().SetPosition({0, 0, 0});
+    GameObject* effects = GameObject::Create<eng::RectTransform>("Effects", levelCanvas);
+
+    // ---- the display ----
+    GameObject* canvas = GameObject::Create<eng::RectTransform>("Canvas", group);
+    canvas->AddComponent<eng::Canvas>()->SetSortingOrder(10);
+    auto* scaler = canvas->AddComponent<eng::CanvasScaler>();
+    scaler->SetUiScaleMode(eng::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    scaler->SetReferenceResolution({1080, 1920});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    canvas->AddComponent<eng::GraphicRaycaster>();
+
+    auto* views = group->AddComponent<GameplayViewManager>();
+    views->Background = background;
+    views->EffectParentTransform = &effects->transform();
+    views->CorrectSpawnPrefab = FlashPrefab("CorrectSpawn", KitArt::kLight);
+    views->HintSpawnPrefab = FlashPrefab("HintSpawn", KitArt::kHint);
+    views->WrongSpawnPrefab = WrongPrefab();
+
+    RectTranslateYView* top = EdgeGroup(canvas, "Top", true, kTopHeight);
+    views->TopGroupView = top;
+    GameObject* topGo = &top->gameObject();
+    auto* title = K::Label(K::Element("LevelText", topGo, {0, 110}, {760, 90}), "", KitArt::kTitleSize - 8, KitArt::kLight);
+    title->SetRaycastTarget(false);
+    views->LevelText = title;
+    views->CoinView = K::BuildCurrencyView(topGo, "Coins", GameItemType::None, {30, 30});
+    views->SettingButton = K::RaisedButton(topGo, "SettingButton", "设置", {430, 110}, {170, 100}, KitArt::kSteel,
+                                           KitArt::kSteelDark, KitArt::kLight);
+
+    GameObject* barGo = K::Element("LevelBar", topGo, {-120, 0}, {620, 60});
+    Plain(barGo, KitArt::kPanelLight);
+    GameObject* fill = GameObject::Create<eng::RectTransform>("Fill", barGo);
+    fill->transformAs<eng::RectTransform>()->Set({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
+    Plain(fill, KitArt::kGold);
+    auto* barText = K::Label(K::Element("Text", barGo, {0, 0}, {600, 56}), "", KitArt::kLabelSize, KitArt::kInk);
+    barText->SetRaycastTarget(false);
+    auto* bar = barGo->AddComponent<HorizontalSizeBarView>();
+    bar->_barRectTransform = fill->transformAs<eng::RectTransform>();
+    bar->_barText = barText;
+    bar->_emptyBarX = 0;
+    bar->_fullBarX = 620;
+    views->LevelBarView = bar;
+
+    GameObject* crimGo = K::Element("CriminalBar", topGo, {320, 0}, {230, 80});
+    Plain(crimGo, KitArt::kPanelLight);
+    auto* crim = crimGo->AddComponent<CriminalBarView>();
+    auto* crimIcon = K::Picture(K::Element("Icon", crimGo, {-70, 0}, {60, 60}), KitArt::Circle(), KitArt::kRed);
+    crimIcon->SetRaycastTarget(false);
+    crim->_icon = crimIcon;
+    auto* crimText = K::Label(K::Element("Count", crimGo, {30, 0}, {140, 70}), "?", KitArt::kCounterSize, KitArt::kLight);
+    crimText->SetRaycastTarget(false);
+    crim->_text = crimText;
+    views->CriminalBarView = crim;
+
+    GameObject* chancesGo = K::Element("Chances", topGo, {0, -110}, {330, 90});
+    auto* chances = chancesGo->AddComponent<HorizontalImagesView>();
+    chances->_canvasGroup = Group(chancesGo);
+    for (int i = 0; i < 3; ++i) {
+        auto* mark = K::Picture(K::Element("Mark" + std::to_string(i), chancesGo, {-110.f + 110.f * i, 0}, {80, 80}),
+                                KitArt::Circle(), eng::Color::Black());
+        mark->SetRaycastTarget(false);
+        chances->_images.push_back(mark);
+    }
+    views->ChancesView = chances;
+    GameObject* health = K::Element("HealthBar", topGo, {0, -110}, {600, 50});
+    Plain(health, KitArt::kEnergy);
+    views->HealthBarView = health;
+
+    RectTranslateYView* bottom = EdgeGroup(canvas, "Bottom", false, kBottomHeight);
+    views->BotGroupView = bottom;
+    views->ToggleView = BuildToggle(&bottom->gameObject());
+
+    views->IntroBarView = BuildIntroBar(canvas, "IntroBar", KitArt::kSteelDark, "");
+    views->HardIntroBarView = BuildIntroBar(canvas, "HardIntroBar", eng::Color::Hex(0xA93237), "高难度关卡");
+
+    GameObject* loading = K::Stretched("FullLoading", canvas);
+    auto* loadingImage = loading->AddComponent<eng::Image>();
+    loadingImage->SetColor(KitArt::kBackground);
+    auto* loadingView = loading->AddComponent<FullLoadingView>();
+    loadingView->canvasGroup = Group(loading);
+    views->FullLoadingView = loadingView;
+
+    views->SettingPopup = BuildSettingPopup(canvas);
+    auto* notice = K::Label(K::Element("Notice", canvas, {0, 0}, {900, 160}), "", KitArt::kBodySize, KitArt::kLight);
+    notice->SetRaycastTarget(false);
+    notice->gameObject().SetActive(false);
+    views->NoticeText = notice;
+
+    // ---- managers ----
+    auto* input = group->AddComponent<GameplayInputManager>();
+    auto* camManager = group->AddComponent<GameplayCameraManager>();
+    camManager->_camera = cam;
+    auto* levelManager = group->AddComponent<LevelManager>();
+    levelManager->SetLevelParentTransform(&levelCanvas->transform());
+    levelManager->LevelCreatedCallback.Add(levelManager, [](Level* level) {
+        for (SlotMono* s : level->Slots()) PlainSlotLook::AddTo(*s);
+    });
+    auto arranger = [&](const std::string& name, float top, float bottom) {
+        auto* a = GameObject::Create(name, group)->AddComponent<LevelArranger>();
+        a->_rectGapUIPx = RectGap(0, 0, top, bottom);
+        a->_rectGapWorldPx = RectGap(30, 30, 30, 30);
+        return a;
+    };
+    auto* gameplay = group->AddComponent<GameplayManager>();
+    gameplay->_introLevelArranger = arranger("IntroArranger", 0, 0);
+    gameplay->_levelArranger = arranger("LevelArranger", kTopHeight, kBottomHeight);
+    gameplay->_resultArranger = arranger("ResultArranger", kTopHeight, 600);
+    gameplay->_camManager = camManager;
+    gameplay->_levelManager = levelManager;
+    gameplay->_inputManager = input;
+    gameplay->_witnessManager = group->AddComponent<WitnessManager>();
+    gameplay->healthManager = group->AddComponent<HealthManager>();
+    gameplay->countDownManager = group->AddComponent<CountDownManager>();
+    gameplay->ViewManager = views;
+    auto* audio = group->AddComponent<AudioManager>();
+    auto audioValues = eng::LoadTemplate<AudioManager::Values>("AudioManager");
+    // An opening plays the flip and the call's sound in one frame when the
+    // card has no transition of its own; a gate between them would drop the call's.
+    audioValues._delayPerOneShot = 0;
+    audio->ApplyValues(audioValues);
+    gameplay->_audioManager = audio;
+    return gameplay;
+}
+
+void GameplayContent::BuildStandaloneScene(eng::Scene&) {
+    if (!eng::FindObjectOfType<GameMainLevelManager>(true)) {
+        auto* main = GameObject::Create("GameManager")->AddComponent<GameMainLevelManager>();
+        main->ApplyValues(eng::LoadTemplate<GameMainLevelManager::Values>("GameMainLevelManager"));
+        main->Initialize();
+    }
+    if (!KitLinks::InventoryManager()) {
+        auto* inv = GameObject::Create("Inventory")->AddComponent<GameInventoryManager>();
+        inv->ApplyValues(eng::LoadTemplate<GameInventoryManager::Values>(GameInventoryManager::TemplateName));
+        inv->Initialize();
+        KitLinks::SetInventoryManager(inv);
+    }
+    BuildMainMode(GameObject::Create("MainGameplay"));
+}
+
+void GameplayContent::RegisterStandaloneScene(const std::string& name) {
+    eng::SceneManager::RegisterScene(name, [](eng::Scene& s) { BuildStandaloneScene(s); });
+}

@@ -1,0 +1,45 @@
+#pragma once
+// What level play uses of the game manager, which is built elsewhere: the
+// button feedback, the sound and haptic switches, the banner entry point, the
+// criminals-found rule, the current gameplay mode and the way back to the
+// menu. The game manager installs itself when it starts; until then, and once
+// it is gone, play goes on without it: no feedback, switches that read on,
+// no banner, the main mode, and a missing level only logs.
+#include <cstddef>
+
+#include "core/GameplayMode.h"
+#include "core/ManagerLinks.h"
+
+class BaseHapticManager;
+class GameMainLevelManager;
+
+class IGameplayGameManager {
+public:
+    virtual ~IGameplayGameManager() = default;
+    // A light haptic tap and the click sound.
+    virtual void TriggerButtonFeedback() = 0;
+    virtual bool IsSoundEnabled() const = 0;
+    // Saves the preferences at once.
+    virtual void SetSoundEnabled(bool value) = 0;
+    virtual bool IsHapticEnabled() const = 0;
+    virtual void SetHapticEnabled(bool value) = 0;
+    virtual void TryShowBanner() = 0;
+    virtual bool IsWinWhenCriminalsFound() const = 0;
+    virtual GameplayMode CurrentGameplayMode() const = 0;
+    virtual BaseHapticManager* HapticManager() = 0;
+    virtual GameMainLevelManager* MainLevelManager() = 0;
+    // Leaves the gameplay scene for the menu.
+    virtual void ReturnToMenu() = 0;
+};
+
+class GameplayLinks {
+public:
+    template <class T>
+    static void SetGameManager(T* impl) { gameManager_.Set(impl); }
+    static void SetGameManager(std::nullptr_t) { gameManager_ = {}; }
+    // Null when absent or gone; valid for the current call only.
+    static IGameplayGameManager* GameManager() { return gameManager_.Get(); }
+
+private:
+    static inline ManagerLink<IGameplayGameManager> gameManager_;
+};

@@ -1,0 +1,207 @@
+#pragma once
+// The controller of one level in the gameplay scene: at its start it wires
+// the display, the input and the parts of the level's end, then starts the
+// level from its template (win reward, witness limit, camera framing, intro)
+// and turns taps into slot openings that the level judges. Every rule that
+// differs between gameplay modes is a virtual policy operation; this class
+// is the main mode. The outcome of a tap is fixed when its opening's sequence
+// is built and applied by the sequence's callbacks.
+//
+// Input stays on while an opening is shown: a second tap may start its own
+// opening (each slot's state is set when its opening is built), and once an
+// opening that wins has been decided no closed slot takes a tap.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/AbGroup.h"
+#include "core/AudioClipType.h"
+#include "core/DateTime.h"
+#include "core/GameItem.h"
+#include "core/IAnalyticsExtraDataProvider.h"
+#include "engine/core/Component.h"
+#include "engine/core/Json.h"
+#include "engine/core/Template.h"
+#include "engine/tween/Sequence.h"
+#include "level/SlotMono.h"
+
+class AudioManager;
+class BannerRectHandler;
+class CountDownManager;
+class GameMainLevelManager;
+class GameplayCameraManager;
+class GameplayInputManager;
+class GameplayViewManager;
+class HealthManager;
+class Level;
+class LevelArranger;
+class LevelManager;
+class WitnessManager;
+
+struct SpecialLevelConfig {
+    ::AbGroup AbGroup = ::AbGroup::A;
+    bool EnableSpecialLevel = false;
+    int32_t StartLevelNumber = 0;
+    int32_t SpecialLevelInterval = 0;
+    void Read(eng::JsonReader& r);
+};
+
+class GameplayManager : public eng::Component, public IAnalyticsExtraDataProvider {
+public:
+    static constexpr const char* TemplateName = "GameplayManager";
+    static constexpr std::string_view MainProgressPrefKey = "PrefKey_MainProgress";
+
+    // ---- template values ----
+    bool _enableSpecialLevel = false;
+    int32_t _startLevelNumber = 0;
+    int32_t _specialLevelInterval = 0;
+    bool _enableSpecialLevelABTest = false;
+    std::vector<SpecialLevelConfig> _abSpecialLevelOverrides;
+    float _camPanExtra = 6;
+    bool _isUseEnergy = true;
+    void Read(eng::JsonReader& r);
+
+    // ---- scene references ----
+    eng::Ref<GameplayCameraManager> _camManager;
+    eng::Ref<LevelManager> _levelManager;
+    eng::Ref<LevelArranger> _introLevelArranger;
+    eng::Ref<LevelArranger> _levelArranger;
+    eng::Ref<LevelArranger> _resultArranger;
+    eng::Ref<GameplayInputManager> _inputManager;
+    eng::Ref<::WitnessManager> _witnessManager;
+    eng::Ref<AudioManager> _audioManager;
+    eng::Ref<BannerRectHandler> _bannerRectHandler;
+    eng::Ref<GameplayViewManager> ViewManager;
+    eng::Ref<HealthManager> healthManager;
+    eng::Ref<CountDownManager> countDownManager;
+
+    bool IsOpenMode() const { return _isOpenMode; }
+    LevelManager* GetLevelManager() const;
+    Level* CurrentLevel() const;
+    int32_t LevelNumber() const { return _levelNumber; }
+
+    int32_t LevelAttemptCount = 0;
+    DateTime StartLevelDateTime;
+    std::map<GameItemType, GameItem> SpentItemMap;
+    void AddSpentItem(const GameItem& item);
+    bool IsAnimatingOpenSlot = false;
+
+    // ---- level start ----
+    bool IsSpecialLevel() const;
+    void ResetGameplayData();
+    void SetLevelWitness(Level* level);
+    void UpdateCameraPanBoundary(Level* level, float orthoSize);
+    void UpdateCriminalCountText();
+    void ResetBoosterButtonHighlight() {}
+    void UpdateHintPaymentView() {}
+    virtual eng::Sequence AnimateLevelIntro(bool isProgressLoaded);
+
+    // ---- opening slots ----
+    void HandleOpenSlot(SlotMono* slot);
+    virtual eng::Sequence AnimateOpenSlot(SlotMono* slot, bool isCorrect, const eng::Prefab* openEffectPrefab = nullptr,
+                                          std::optional<AudioClipType> openClipType = std::nullopt,
+                                          std::function<void()> onError = nullptr);
+    eng::Sequence AnimateSpawnEffect(const eng::Prefab* spawnPrefab, eng::Transform* refTransform,
+                                     std::function<void()> onComplete);
+    void HighlightAnswerSlots(const std::vector<SlotMono*>& slots);
+    void HighlightAnswerSlots(const std::string& rawClue, const std::vector<SlotMono*>& excludeSlots);
+    void ShowZoomFocusView(SlotMono* slot);
+    void RecloseSlot(SlotMono* slot);
+    void OnToggleClickedCallback(bool isOpenMode);
+    void OnInputManagerZoom(float zoomDelta);
+    void OnItemChanged(const GameItem& item);
+    void OnSlotHighlightCriminal(SlotMono* slot);
+    void OnInputManagerSlotPressActive(SlotMono* slot);
+    void OnInputManagerSlotPressAbort(SlotMono* slot);
+    eng::Tween AnimatePanToSlot(SlotMono* slot, std::optional<float> overrideOrtho = std::nullopt,
+                                std::optional<float> overrideDuration = std::nullopt);
+
+    // A failure mode ran out. Refused while an opening is being decided and
+    // once the opening that wins the level has been: a won level stays won.
+    void CompleteLevelByFailTimer();
+    // The opening whose last callback will win the level has been decided.
+    bool IsWinDecided() const { return _isWinDecided; }
+
+    // ---- saved records ----
+    void CheckToSaveLevelProgress(Level* level);
+    void ClearSaveLevelProgress();
+    std::string GetSaveLevelProgress() const { return {}; }
+
+    // ---- analytics ----
+    void FillAddiMissionData(AddiData& addiData, AddiData& extraData) final;
+    void FillAddiEconomyData(AddiData& addiData) final;
+
+    // What a script follows: the level's name, the mode, the chances and every
+    // slot's id and state (never whether a closed card is a criminal).
+    void PublishState() const;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override;
+
+    // ---- policy operations (the main mode) ----
+    virtual void StartLevel();
+    virtual int32_t GetUpdatedLevelAttemptCount();
+    virtual std::string GetLevelText();
+    virtual std::string GetAnalyticLevelName();
+    virtual void SetLevelWinReward(Level* level, bool forceHard);
+    virtual void SetLevelSlotRewardWeight(Level* level);
+    virtual bool IsBoosterUnlocked(GameItemType type);
+    virtual int32_t GetSlotCoinReward();
+    virtual bool CanGoToMenu();
+    virtual bool CanDoubleReward();
+    virtual bool CanRetry() { return true; }
+    virtual bool CanShowAd();
+    virtual bool CanShowStoreReview();
+    virtual std::string GetReviveBannerOfferPlacement() { return "level_fail"; }
+    virtual std::string GetBuyBoosterBannerOfferPlacement() { return "level_buy_hint"; }
+    virtual bool OpenMoreSlotsOnRetry();
+    virtual void OnInputManagerClickSlot(SlotMono* slot);
+    virtual bool CanShowNoAdsOffer();
+    virtual void HandleLevelFail();
+    virtual std::string GetSaveLevelProgressPrefKey() { return std::string(MainProgressPrefKey); }
+    virtual bool IsLevelProgressSavable();
+    // The analytics event of a level's start.
+    virtual void LogLevelStartEvent(const std::string& levelText);
+
+    // ---- seams of the level's end and the hint ----
+    // The level reported its outcome. Until the result views exist a
+    // finished level only stops taking input.
+    virtual void OnLevelCompleted(bool isWin);
+    // The level number has no template: a notice, then back to the menu (or,
+    // below the menu level, on to the next level that exists).
+    virtual void OnLevelMissing(int32_t levelNumber);
+    // Leaving the level from the settings popup.
+    virtual void OnQuitLevel(const std::string& placement);
+    // An armed hint makes the next opening right whatever the mode.
+    virtual bool IsHintArmed() const { return false; }
+    virtual void ConsumeArmedHint() {}
+    virtual void ImmediateBoosterButtonHighlight() {}
+
+    void FillAddiGameplayData(AddiData* addiData);
+    void FillAddiItemsData(AddiData* addiData);
+    GameMainLevelManager* MainLevelManager() const;
+    AbGroup FirstGroup() const;
+    AbGroup SecondGroup() const;
+    void PlaySound(AudioClipType type);
+
+    int32_t _levelNumber = 1;
+    bool _isOpenMode = true;
+
+private:
+    void FillAddiFailReasonData(AddiData* addiData);
+    void FillAddiBoostersData(AddiData* addiData);
+    void FillAddiMonetizationData(AddiData* addiData);
+    void SetInput(bool on);
+    void OnOpeningShown(Level* level);
+    int32_t SpentAmount(GameItemType type) const;
+
+    eng::Ref<GameMainLevelManager> mainLevelManager_;
+    eng::Connection itemChanged_;
+    eng::Ref<Level> completedHooked_;
+    bool _isWinDecided = false;
+    int missingNoticeCount_ = 0;
+};

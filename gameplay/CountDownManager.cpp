@@ -54,7 +54,7 @@ void CountDownManager::Update() {
     RefreshProgressBar();
     if (currentTime > 0) return;
     IGameplayOpenState* gm = _gameplayManager.Get();
-    if (!gm || !gm->IsAnimatingOpenSlot()) CheckLoseCallback.Invoke();
+    if (!gm || !gm->AnimatingOpenSlot()) CheckLoseCallback.Invoke();
     isStart = false;
 }
 

@@ -7,13 +7,13 @@
 #include "core/GameItemType.h"
 #include "engine/core/Json.h"
 #include "engine/core/Multicast.h"
-#include "engine/ui/UiBehaviour.h"
+#include "engine/core/Component.h"
 #include "gameplay/GameplayOpenState.h"
 #include "gameplay/RevivePopupCountDown.h"
 #include "level/LevelDifficulty.h"
 #include "ui_kit/HorizontalSizeBarView.h"
 
-class CountDownManager : public eng::UiBehaviour {
+class CountDownManager : public eng::Component {
 public:
     static constexpr const char* RemoteKeyEasyMaxTime = "easyMaxTime";
     static constexpr const char* RemoteKeyHardMaxTime = "hardMaxTime";

@@ -13,7 +13,15 @@
 #include "gameplay/GameplayManager.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/LevelArranger.h"
+#include "gameplay/CountDownManager.h"
+#include "gameplay/HealthManager.h"
 #include "gameplay/LevelEndSeams.h"
+#include "gameplay/BoosterBuyPopup.h"
+#include "gameplay/FailResultView.h"
+#include "gameplay/HintButton.h"
+#include "gameplay/ResultViewTemplates.h"
+#include "gameplay/ReviveView.h"
+#include "gameplay/WinResultView.h"
 #include "gameplay/PlainSlotLook.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
@@ -248,16 +256,44 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
         chances->_images.push_back(mark);
     }
     views->ChancesView = chances;
-    GameObject* health = K::Element("HealthBar", topGo, {0, -110}, {600, 50});
-    Plain(health, KitArt::kEnergy);
-    views->HealthBarView = health;
+    HealthManager* health = ResultViewTemplates::BuildHealth(topGo, {0, -110}, canvas);
+    views->HealthBarView = &health->gameObject();
+    CountDownManager* countdown = ResultViewTemplates::BuildCountDown(topGo, {0, -180}, canvas);
 
     RectTranslateYView* bottom = EdgeGroup(canvas, "Bottom", false, kBottomHeight);
     views->BotGroupView = bottom;
     views->ToggleView = BuildToggle(&bottom->gameObject());
+    views->HintButton = ResultViewTemplates::BuildHintButton(&bottom->gameObject(), {455, 20});
+    views->BoosterBuyExploder = K::BuildExploder(canvas, "BoosterBuyExploder", GameItemType::Hint);
 
     views->IntroBarView = BuildIntroBar(canvas, "IntroBar", KitArt::kSteelDark, "");
     views->HardIntroBarView = BuildIntroBar(canvas, "HardIntroBar", eng::Color::Hex(0xA93237), "高难度关卡");
+
+    // The level's end, over the display and under the loading view.
+    views->WinResultView = ResultViewTemplates::BuildWinResultView(canvas);
+    views->ResultCoinExploder = views->WinResultView->_resultCoinExploder;
+    views->ResultHammerExploder = views->WinResultView->_resultHammerExploder;
+    // The chance marks' place: the top group's centre, 110 below it.
+    views->ReviveView = ResultViewTemplates::BuildReviveView(canvas, {0, 960 - kTopHeight / 2 - 110});
+    views->FailResultView = ResultViewTemplates::BuildFailResultView(canvas);
+    views->BoosterBuyPopup = ResultViewTemplates::BuildBoosterBuyPopup(canvas);
+    // Health and countdown popups are drawn above the result views.
+    health->RevivePopup->transform().SetAsLastSibling();
+    countdown->RevivePopup->transform().SetAsLastSibling();
+    GameObject* blocker = K::Stretched("TutorialBlocker", canvas);
+    blocker->AddComponent<eng::Image>()->SetColor(KitArt::kDim);
+    GameObject* mask = K::Stretched("Mask", blocker);
+    mask->AddComponent<eng::Image>()->SetColor(eng::Color::Clear());
+    auto* maskButton = mask->AddComponent<eng::Button>();
+    maskButton->SetInteractable(false);
+    auto* blockerText = K::Label(K::Element("Text", blocker, {0, 0}, {900, 300}), "", KitArt::kBodySize + 6, KitArt::kLight);
+    blocker->SetActive(false);
+    views->tutorialBlocker = blocker;
+    views->tutorialBlockerText = blockerText;
+    GameObject* focus = K::Element("TutorialFocus", canvas, {0, 960 - kTopHeight / 2 - 110}, {400, 130});
+    K::Sliced(focus, KitArt::Rounded(), KitArt::kGold.WithAlpha(0.35f))->SetRaycastTarget(false);
+    focus->SetActive(false);
+    views->tutorialFoucus = focus;
 
     GameObject* loading = K::Stretched("FullLoading", canvas);
     auto* loadingImage = loading->AddComponent<eng::Image>();
@@ -295,8 +331,8 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     gameplay->_levelManager = levelManager;
     gameplay->_inputManager = input;
     gameplay->_witnessManager = group->AddComponent<WitnessManager>();
-    gameplay->healthManager = group->AddComponent<HealthManager>();
-    gameplay->countDownManager = group->AddComponent<CountDownManager>();
+    gameplay->healthManager = health;
+    gameplay->countDownManager = countdown;
     gameplay->ViewManager = views;
     auto* audio = group->AddComponent<AudioManager>();
     auto audioValues = eng::LoadTemplate<AudioManager::Values>("AudioManager");

@@ -7,7 +7,7 @@
 class IGameplayOpenState {
 public:
     virtual ~IGameplayOpenState() = default;
-    virtual bool IsAnimatingOpenSlot() const = 0;
+    virtual bool AnimatingOpenSlot() const = 0;
 };
 
 using GameplayOpenStateLink = ManagerLink<IGameplayOpenState>;

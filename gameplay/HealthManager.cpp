@@ -71,7 +71,7 @@ void HealthManager::MinusHealth(float amount) {
     currentHp = std::max(currentHp - amount, 0.f);
     if (currentHp <= 0) {
         IGameplayOpenState* gm = _gameplayManager.Get();
-        if (!gm || !gm->IsAnimatingOpenSlot()) CheckLoseCallback.Invoke();
+        if (!gm || !gm->AnimatingOpenSlot()) CheckLoseCallback.Invoke();
         isStart = false;
     }
     if (!isPause) UpdateDisplay();
@@ -101,17 +101,26 @@ void HealthManager::ShowPopup() {
 }
 
 void HealthManager::MinusHealthOnWrongCall(Tween effect) {
+    BeginWrongCall();
+    HoldDisplayWhile(effect);
+}
+
+void HealthManager::BeginWrongCall() {
     StopRoutine(_holdRoutine);
     isPause = true;
     MinusHealth(minusPerWrong);
+}
+
+void HealthManager::HoldDisplayWhile(Tween effect) {
+    StopRoutine(_holdRoutine);
     if (!effect.IsActive() || !gameObject().activeInHierarchy()) {
         isPause = false;
         return;
     }
-    _holdRoutine = StartRoutine(HoldDisplayWhile(effect));
+    _holdRoutine = StartRoutine(HoldRoutine(effect));
 }
 
-Routine HealthManager::HoldDisplayWhile(Tween effect) {
+Routine HealthManager::HoldRoutine(Tween effect) {
     co_await WaitWhile([effect] { return effect.IsActive(); });
     isPause = false;
 }

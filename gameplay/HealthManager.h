@@ -13,11 +13,11 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBehaviour.h"
+#include "engine/core/Component.h"
 #include "gameplay/GameplayOpenState.h"
 #include "level/LevelDifficulty.h"
 
-class HealthManager : public eng::UiBehaviour {
+class HealthManager : public eng::Component {
 public:
     static constexpr const char* RemoteKeyMinusPerSecond = "minusPerSecond";
     static constexpr const char* RemoteKeyMinusPerWrong = "minusPerWrong";
@@ -60,6 +60,9 @@ public:
     // plays. The hold ends when the effect is gone for any reason (finished,
     // killed, never made), so the display is never left frozen.
     void MinusHealthOnWrongCall(eng::Tween effect);
+    // The same in two steps, for an effect made after the loss is counted.
+    void BeginWrongCall();
+    void HoldDisplayWhile(eng::Tween effect);
 
 protected:
     void Start() override;
@@ -69,7 +72,7 @@ protected:
 
 private:
     void UpdateDisplay();
-    eng::Routine HoldDisplayWhile(eng::Tween effect);
+    eng::Routine HoldRoutine(eng::Tween effect);
 
     GameplayOpenStateLink _gameplayManager;
     eng::Tween _barTween;

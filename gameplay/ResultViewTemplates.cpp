@@ -5,7 +5,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "gameplay/BoosterBuyPopup.h"
+#include "gameplay/CountDownManager.h"
 #include "gameplay/FailResultView.h"
+#include "gameplay/GameplayHudViews.h"
+#include "gameplay/HealthManager.h"
+#include "gameplay/HintButton.h"
+#include "gameplay/ReviveView.h"
+#include "gameplay/RevivePopupCountDown.h"
+#include "ui_kit/ButtonShine.h"
+#include "ui_kit/HorizontalSizeBarView.h"
 #include "gameplay/WinResultView.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitTemplates.h"
@@ -163,6 +172,229 @@ FailResultView* BuildFailResultView(GameObject* canvas, const std::string& name)
                                          Color::Hex(0x34506F), Color::White());
     view->ImmediateHide();
     return view;
+}
+
+ReviveView* BuildReviveView(GameObject* canvas, Vec2 gameLifePos, const std::string& name) {
+    Engine::BuildScope scope(Engine::Current());
+    GameObject* root = KT::Stretched(name, canvas);
+    auto* view = root->AddComponent<ReviveView>();
+    view->_canvasGroup = Group(root);
+    view->_showAnimType = AnimType::ScaleUp;
+    Dim(root);
+    GameObject* content = KT::Element("Content", root, {0, 0}, {900, 1100});
+    view->_contentRectTransform = content->transformAs<RectTransform>();
+    GameObject* panel = PaperPanel(content, "Panel", {0, 0}, {860, 1040});
+    KT::Label(KT::Element("Title", panel, {0, 420}, {760, 110}), "机会用完了", KitArt::kTitleSize, KitArt::kInk);
+    KT::Label(KT::Element("Desc", panel, {0, 320}, {760, 80}), "再给你一次机会，继续破案吧！", KitArt::kBodySize,
+              KitArt::kInkSoft, false);
+
+    view->_actionCoinButton = KT::RaisedButton(panel, "CoinButton", "", {0, -60}, {600, 170}, KitArt::kGold,
+                                               KitArt::kGoldDark, KitArt::kInk);
+    GameObject* coinFace = view->_actionCoinButton->gameObject().FindChild("Body/Face");
+    coinFace->FindChild("Label")->SetActive(false);
+    view->_buttonCoinLifeText =
+        KT::Label(KT::Element("Chances", coinFace, {0, 30}, {560, 70}), "", KitArt::kButtonSize, KitArt::kInk);
+    KT::Picture(KT::Element("CoinIcon", coinFace, {-60, -38}, {56, 56}), ItemSprite(GameItemType::Coin));
+    view->_buttonCoinCostText =
+        KT::Label(KT::Element("Cost", coinFace, {30, -38}, {160, 60}), "", KitArt::kBodySize, KitArt::kInk);
+
+    view->_actionAdButton = KT::RaisedButton(panel, "AdButton", "", {0, -270}, {600, 150}, KitArt::kEnergy,
+                                             KitArt::kEnergyDark, Color::White());
+    GameObject* adFace = view->_actionAdButton->gameObject().FindChild("Body/Face");
+    adFace->FindChild("Label")->SetActive(false);
+    VideoMark(adFace, {-200, 0});
+    view->_buttonAdLifeText =
+        KT::Label(KT::Element("Chances", adFace, {40, 0}, {440, 70}), "", KitArt::kButtonSize, Color::White());
+
+    GameObject* cancel = KT::Element("CancelButton", panel, {0, -430}, {300, 90});
+    auto* hit = cancel->AddComponent<Image>();
+    hit->SetColor(Color::Clear());
+    view->_cancelButton = cancel->AddComponent<Button>();
+    KT::Label(KT::Stretched("Label", cancel), "放弃", KitArt::kBodySize, KitArt::kInkSoft);
+
+    // The life row lives beside the content, so it flies between the two
+    // references unscaled by the popup's growth.
+    GameObject* gameRef = KT::Element("GameLifeRef", root, gameLifePos, {330, 90});
+    view->_gameLifeRef = gameRef->transformAs<RectTransform>();
+    GameObject* popupRef = KT::Element("PopupLifeRef", root, {0, 170}, {330, 90});
+    popupRef->transform().SetLocalScale({1.5f, 1.5f, 1});
+    view->_popupLifeRef = popupRef->transformAs<RectTransform>();
+    GameObject* life = KT::Element("Life", root, gameLifePos, {330, 90});
+    view->_lifeCanvasGroup = Group(life);
+    KT::Sliced(KT::Element("Back", life, {0, 0}, {360, 110}), KitArt::Pill(), KitArt::kPanel)->SetRaycastTarget(false);
+    auto* row = life->AddComponent<HorizontalImagesView>();
+    row->_canvasGroup = view->_lifeCanvasGroup;
+    for (int i = 0; i < 3; ++i) {
+        Image* mark = KT::Picture(KT::Element("Mark" + std::to_string(i), life, {-110.f + 110.f * i, 0}, {76, 76}),
+                                  KitArt::Circle(), Color::Black());
+        KT::Label(KT::Stretched("Cross", &mark->gameObject()), "✕", 44, KitArt::kRed);
+        row->_images.emplace_back(mark);
+    }
+    view->_chancesView = row;
+    auto* pulse = life->AddComponent<ScaleTweener>();
+    pulse->_tweenOnStart = false;
+    pulse->_toScale = {1.06f, 1.06f, 1};
+    view->_lifeScaleTweener = pulse;
+    view->ImmediateHide();
+    return view;
+}
+
+namespace {
+
+// A small popup with a title, a line and its buttons; hidden.
+GameObject* SmallPopup(GameObject* canvas, const std::string& name, const std::string& title,
+                       const std::string& line) {
+    GameObject* root = KT::Stretched(name, canvas);
+    Dim(root);
+    GameObject* panel = PaperPanel(root, "Panel", {0, 0}, {860, 820});
+    KT::Label(KT::Element("Title", panel, {0, 300}, {760, 100}), title, KitArt::kTitleSize, KitArt::kInk);
+    KT::Label(KT::Element("Desc", panel, {0, 200}, {760, 80}), line, KitArt::kBodySize, KitArt::kInkSoft, false);
+    return root;
+}
+
+Button* CloseButton(GameObject* panel) {
+    GameObject* close = KT::Element("CloseButton", panel, {0, -320}, {300, 90});
+    close->AddComponent<Image>()->SetColor(Color::Clear());
+    KT::Label(KT::Stretched("Label", close), "放弃", KitArt::kBodySize, KitArt::kInkSoft);
+    return close->AddComponent<Button>();
+}
+
+} // namespace
+
+HealthManager* BuildHealth(GameObject* parent, Vec2 pos, GameObject* canvas) {
+    Engine::BuildScope scope(Engine::Current());
+    GameObject* root = KT::Element("HealthBar", parent, pos, {600, 56});
+    KT::Sliced(KT::Stretched("Back", root), KitArt::Pill(), KitArt::kPanelLight)->SetRaycastTarget(false);
+    GameObject* fillArea = KT::Stretched("FillArea", root);
+    GameObject* fill = KT::Stretched("Fill", fillArea);
+    KT::Sliced(fill, KitArt::Pill(), KitArt::kEnergy)->SetRaycastTarget(false);
+    auto* bar = root->AddComponent<Slider>();
+    bar->SetInteractable(false);
+    bar->SetFillRect(fill->transformAs<RectTransform>());
+    Text* value = KT::Label(KT::Element("Value", root, {0, 0}, {300, 56}), "", KitArt::kLabelSize, KitArt::kLight);
+    auto* health = root->AddComponent<HealthManager>();
+    health->hpBar = bar;
+    health->value = value;
+    health->hpBarBgs = {KitArt::Pill(), KitArt::Pill(), KitArt::Pill()};
+
+    GameObject* popup = SmallPopup(canvas, "HealthRevivePopup", "体力耗尽", "看一段视频，恢复满血继续破案！");
+    GameObject* panel = popup->FindChild("Panel");
+    Button* video = KT::RaisedButton(panel, "VideoButton", "满血复活", {0, -60}, {600, 160}, KitArt::kEnergy,
+                                     KitArt::kEnergyDark, Color::White());
+    VideoMark(video->gameObject().FindChild("Body/Face"), {-210, 0});
+    video->onClick += Delegate<void()>::Method(health, &HealthManager::ShowAdReward);
+    CloseButton(panel)->onClick += Delegate<void()>::Method(health, &HealthManager::Close);
+    health->RevivePopup = popup;
+    popup->SetActive(false);
+    return health;
+}
+
+CountDownManager* BuildCountDown(GameObject* parent, Vec2 pos, GameObject* canvas) {
+    Engine::BuildScope scope(Engine::Current());
+    GameObject* root = KT::Element("CountDown", parent, pos, {600, 44});
+    KT::Sliced(KT::Stretched("Back", root), KitArt::Pill(), KitArt::kPanelLight)->SetRaycastTarget(false);
+    GameObject* fill = GameObject::Create<RectTransform>("Fill", root);
+    fill->transformAs<RectTransform>()->Set({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {600, 0});
+    KT::Sliced(fill, KitArt::Pill(), KitArt::kGold)->SetRaycastTarget(false);
+    Text* label = KT::Label(KT::Element("Time", root, {0, 0}, {300, 44}), "", KitArt::kLabelSize, KitArt::kInk);
+    auto* bar = root->AddComponent<HorizontalSizeBarView>();
+    bar->_barRectTransform = fill->transformAs<RectTransform>();
+    bar->_barText = label;
+    bar->_emptyBarX = 0;
+    bar->_fullBarX = 600;
+    auto* countdown = root->AddComponent<CountDownManager>();
+    countdown->progressBar = bar;
+
+    GameObject* popupGo = SmallPopup(canvas, "RevivePopupCountDown", "时间到了", "再多一点时间，就能抓到罪犯！");
+    GameObject* panel = popupGo->FindChild("Panel");
+    auto* popup = popupGo->AddComponent<RevivePopupCountDown>();
+    popup->coinButton = KT::RaisedButton(panel, "CoinButton", "", {0, -20}, {600, 150}, KitArt::kGold,
+                                         KitArt::kGoldDark, KitArt::kInk);
+    popup->coinText = popup->coinButton->gameObject().FindChild("Body/Face/Label")->GetComponent<Text>();
+    popup->rvButton = KT::RaisedButton(panel, "RvButton", "+60秒", {0, -190}, {600, 140}, KitArt::kEnergy,
+                                       KitArt::kEnergyDark, Color::White());
+    VideoMark(popup->rvButton->gameObject().FindChild("Body/Face"), {-210, 0});
+    popup->closeButton = CloseButton(panel);
+    popup->closeButton->rectTransform().SetAnchoredPosition({0, -330});
+    countdown->RevivePopup = popup;
+    popupGo->SetActive(false);
+    return countdown;
+}
+
+HintButton* BuildHintButton(GameObject* parent, Vec2 pos) {
+    Engine::BuildScope scope(Engine::Current());
+    GameObject* root = KT::Element("HintButton", parent, pos, {170, 170});
+    auto* hint = root->AddComponent<HintButton>();
+    auto face = [&](const std::string& name, Color color) {
+        GameObject* go = KT::Element(name, root, {0, 0}, {160, 160});
+        KT::Picture(go, KitArt::Circle(), color)->SetRaycastTarget(true);
+        KT::Picture(KT::Element("Icon", go, {0, 8}, {96, 96}), KitArt::ItemIcon(GameItemType::Hint));
+        auto* b = go->AddComponent<Button>();
+        b->SetTransition(Selectable::Transition::None);
+        return b;
+    };
+    hint->_lockedButton = face("Locked", KitArt::kPanelLight);
+    hint->_lockLevelText = KT::Label(KT::Element("Level", &hint->_lockedButton->gameObject(), {0, -62}, {160, 44}), "",
+                                     KitArt::kLabelSize, KitArt::kLight);
+    hint->_idleButton = face("Idle", KitArt::kHint);
+    GameObject* idle = &hint->_idleButton->gameObject();
+    GameObject* stock = KT::Element("Stock", idle, {52, 52}, {64, 64});
+    KT::Picture(stock, KitArt::Circle(), KitArt::kRed);
+    hint->_paymentCurrencyGO = stock;
+    hint->_currencyText = KT::Label(KT::Stretched("Count", stock), "0", KitArt::kLabelSize, Color::White());
+    GameObject* price = KT::Element("Price", idle, {0, -70}, {150, 50});
+    hint->_paymentCoinGO = price;
+    hint->coinObject = KT::Element("CoinPrice", idle, {0, -70}, {150, 50});
+    KT::Sliced(hint->coinObject.Get(), KitArt::Pill(), KitArt::kPanel)->SetRaycastTarget(false);
+    KT::Picture(KT::Element("Coin", hint->coinObject.Get(), {-40, 0}, {40, 40}), KitArt::ItemIcon(GameItemType::Coin));
+    KT::Label(KT::Element("Amount", hint->coinObject.Get(), {20, 0}, {80, 44}), "50", KitArt::kLabelSize, KitArt::kLight);
+    hint->adObject = KT::Element("AdPrice", idle, {-30, -70}, {56, 56});
+    VideoMark(hint->adObject.Get(), {0, 0});
+    hint->x2TextObject = KT::Element("X3", idle, {30, -70}, {70, 50});
+    KT::Label(hint->x2TextObject.Get(), "x3", KitArt::kLabelSize, KitArt::kLight);
+    GameObject* shine = GameObject::Create<RectTransform>("Shine", idle);
+    shine->transformAs<RectTransform>()->Set({0, 0.5f}, {0, 0.5f}, {1, 0.5f}, {0, 0}, {60, 200});
+    KT::Picture(shine, KitArt::Shine())->SetPreserveAspect(false);
+    hint->_highlightShiner = shine->AddComponent<ButtonShine>();
+    hint->_highlightShiner->_tweenOnStart = false;
+    hint->_highlightShiner->_moveSpeed = 500;
+    hint->_highlightShiner->_loopDelay = 0.8f;
+    hint->_highlightTwitcher = idle->AddComponent<Twitcher>();
+    hint->_highlightTwitcher->_tweenOnStart = false;
+    hint->_activeGO = KT::Element("Active", root, {0, 0}, {170, 170});
+    GameObject* banner = GameObject::Create<RectTransform>("Banner", hint->_activeGO.Get());
+    banner->transformAs<RectTransform>()->Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {0, 90});
+    KT::Sliced(banner, KitArt::Pill(), KitArt::kHint)->SetRaycastTarget(false);
+    KT::Label(KT::Stretched("Label", banner), "点一张牌", KitArt::kLabelSize, Color::White());
+    hint->_activeBannerRectTransform = banner->transformAs<RectTransform>();
+    auto* active = face("ActiveButton", KitArt::kGold);
+    active->gameObject().transform().SetParent(&hint->_activeGO->transform(), false);
+    hint->_activeButton = active;
+    hint->SetButtonState(BoosterButtonState::Locked, false);
+    return hint;
+}
+
+BoosterBuyPopup* BuildBoosterBuyPopup(GameObject* canvas) {
+    Engine::BuildScope scope(Engine::Current());
+    GameObject* root = KT::Stretched("BoosterBuyPopup", canvas);
+    auto* popup = root->AddComponent<BoosterBuyPopup>();
+    popup->_canvasGroup = Group(root);
+    Dim(root);
+    GameObject* content = KT::Element("Content", root, {0, 0}, {860, 760});
+    popup->_contentRectTransform = content->transformAs<RectTransform>();
+    GameObject* panel = PaperPanel(content, "Panel", {0, 0}, {840, 740});
+    KT::Label(KT::Element("Title", panel, {0, 270}, {760, 100}), "购买提示", KitArt::kTitleSize, KitArt::kInk);
+    KT::Picture(KT::Element("Icon", panel, {-60, 90}, {160, 160}), KitArt::ItemIcon(GameItemType::Hint));
+    popup->_buyQtyText = KT::Label(KT::Element("Qty", panel, {80, 90}, {160, 90}), "", KitArt::kTitleSize, KitArt::kInk);
+    popup->_buyCoinButton = KT::RaisedButton(panel, "BuyCoinButton", "", {0, -110}, {520, 140}, KitArt::kGold,
+                                             KitArt::kGoldDark, KitArt::kInk);
+    popup->_buyCoinCostText = popup->_buyCoinButton->gameObject().FindChild("Body/Face/Label")->GetComponent<Text>();
+    popup->_buyAdButton = KT::RaisedButton(panel, "BuyAdButton", "免费领取", {0, -110}, {520, 140}, KitArt::kEnergy,
+                                           KitArt::kEnergyDark, Color::White());
+    VideoMark(popup->_buyAdButton->gameObject().FindChild("Body/Face"), {-180, 0});
+    popup->_closeButton = CloseButton(panel);
+    popup->ImmediateHide();
+    return popup;
 }
 
 } // namespace ResultViewTemplates

@@ -6,12 +6,26 @@
 
 #include "engine/core/GameObject.h"
 
-class WinResultView;
+class BoosterBuyPopup;
+class CountDownManager;
 class FailResultView;
+class HealthManager;
+class HintButton;
+class ReviveView;
+class WinResultView;
 
 namespace ResultViewTemplates {
 
 WinResultView* BuildWinResultView(eng::GameObject* canvas, const std::string& name = "WinResultView");
 FailResultView* BuildFailResultView(eng::GameObject* canvas, const std::string& name = "FailResultView");
+// `gameLifePos`: where the heads-up display's chance marks sit, from the
+// canvas centre; the row flies from there into the popup and back.
+ReviveView* BuildReviveView(eng::GameObject* canvas, eng::Vec2 gameLifePos, const std::string& name = "ReviveView");
+// The health bar of group B at `pos` in `parent`, its popup on `canvas`.
+HealthManager* BuildHealth(eng::GameObject* parent, eng::Vec2 pos, eng::GameObject* canvas);
+// The countdown's time bar at `pos` in `parent`, its popup on `canvas`.
+CountDownManager* BuildCountDown(eng::GameObject* parent, eng::Vec2 pos, eng::GameObject* canvas);
+HintButton* BuildHintButton(eng::GameObject* parent, eng::Vec2 pos);
+BoosterBuyPopup* BuildBoosterBuyPopup(eng::GameObject* canvas);
 
 } // namespace ResultViewTemplates

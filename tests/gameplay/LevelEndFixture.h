@@ -29,7 +29,7 @@ inline eng::GameObject* Element(const std::string& name, eng::GameObject* parent
 class FakeOpenings : public eng::Component, public IGameplayOpenState {
 public:
     bool animating = false;
-    bool IsAnimatingOpenSlot() const override { return animating; }
+    bool AnimatingOpenSlot() const override { return animating; }
 };
 
 // Stands in for the game manager: records every advert request; a video is

@@ -4,6 +4,8 @@
 // and that a level ends once.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "GameplayFixture.h"
 #include "LevelEndFixture.h"
 #include "core/ABTestManager.h"
@@ -252,7 +254,10 @@ TEST_F(LevelEndScenarioTest, DeclineWritesTheRetryRecordAndTheNextAttemptOpensMo
     EXPECT_EQ(openedCount(), 2);  // the authored open card and one from the record
     // An attempt far beyond the closed cards: one closed card always stays,
     // and the intro's openings neither win the level nor pay slot coins.
-    RetryLevelData(CurrentLevel(), 20).SaveToPref();
+    DestroyImmediate(&gm->gameObject());
+    Prefs::DeleteKey("PrefKey_RetryLevelData");
+    Start(6, 0);
+    RetryLevelData(CurrentLevel(), 20).SaveToPref();  // every closed card listed
     DestroyImmediate(&gm->gameObject());
     main->SlotRewardWeight = 1;
     main->SlotRewardMinLevel = 1;
@@ -348,6 +353,19 @@ TEST_F(LevelEndScenarioTest, HealthDrainsItsPopupRevivesByVideo) {
     EXPECT_FALSE(health->RevivePopup->activeSelf());
     EXPECT_FALSE(CurrentLevel()->IsCompleted());
     EXPECT_EQ(fake->reviveVideos, 1);
+}
+
+TEST_F(LevelEndScenarioTest, HealthDisplayCatchesUpWithoutAWrongCallEffect) {
+    Group("B");
+    Start(6);
+    Views()->WrongSpawnPrefab = {};
+    HealthManager* health = gm->healthManager.Get();
+    ToCaptureMode();
+    Tap("S0-0", 2.5);
+    EXPECT_FALSE(health->isPause);
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(health->CurrentHP()));
+    EXPECT_EQ(health->value->text(), shown);
 }
 
 TEST_F(LevelEndScenarioTest, GroupBLevelFourWithoutTheNoticeStillStartsItsHealth) {

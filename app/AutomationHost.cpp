@@ -1,9 +1,12 @@
 #include "app/AutomationHost.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 
+#include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/StateBoard.h"
 #include "engine/input/InputSource.h"
@@ -193,6 +196,58 @@ std::string AutomationHost::Screenshot(const std::string& file) {
 
 std::string AutomationHost::Dump(const std::string& file) {
     return WriteFile(file, JsonText(DumpTree())) ? "" : "could not write \"" + file + "\"";
+}
+
+bool AutomationHost::RunUntil(const std::function<bool()>& done, double seconds) {
+    // Wall-clock time: what these waits wait for (a service's answer, a load)
+    // comes in real time, while headless game time runs far ahead of it.
+    auto start = std::chrono::steady_clock::now();
+    while (!done()) {
+        if (engine_.QuitRequested() || std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() > seconds)
+            return false;
+        step_();
+    }
+    return true;
+}
+
+std::string AutomationHost::WaitScene(const std::string& name, float seconds) {
+    auto loaded = [&] {
+        eng::Scene* scene = eng::SceneManager::GetSceneByName(name);
+        return scene && scene->isLoaded();
+    };
+    if (RunUntil(loaded, seconds)) return "";
+    eng::Scene* active = eng::SceneManager::GetActiveScene();
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.1f s", seconds);
+    return "not loaded after " + std::string(buf) + "; the active scene is \"" + (active ? active->name() : "") + "\"";
+}
+
+namespace {
+
+// The state board's entry at a dotted path, as a script compares it.
+std::optional<std::string> StateText(const std::string& key) {
+    Json all = eng::StateBoard::All();
+    const Json* at = &all;
+    size_t start = 0;
+    while (true) {
+        size_t dot = key.find('.', start);
+        std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (!at->is_object()) return std::nullopt;
+        auto it = at->find(part);
+        if (it == at->end()) return std::nullopt;
+        at = &*it;
+        if (dot == std::string::npos) break;
+        start = dot + 1;
+    }
+    return at->is_string() ? at->get<std::string>() : at->dump();
+}
+
+} // namespace
+
+std::string AutomationHost::WaitState(const std::string& key, const std::string& value, float seconds) {
+    if (RunUntil([&] { return StateText(key) == value; }, seconds)) return "";
+    std::optional<std::string> seen = StateText(key);
+    return seen ? "wanted \"" + value + "\", saw \"" + *seen + "\"" : "no state \"" + key + "\"";
 }
 
 std::string AutomationHost::DumpPrefs(const std::string& file) {

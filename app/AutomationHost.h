@@ -29,6 +29,8 @@ public:
     std::string Dump(const std::string& file) override;
     std::optional<std::string> Read(const std::string& path, const std::string& property, std::string& seen) override;
     std::string DumpPrefs(const std::string& file) override;
+    std::string WaitScene(const std::string& name, float seconds) override;
+    std::string WaitState(const std::string& key, const std::string& value, float seconds) override;
     void Quit() override;
     bool QuitRequested() const override;
 
@@ -37,6 +39,8 @@ private:
     // Runs until the input queue is idle, allowing the gesture `seconds` and a
     // second more; past that its fingers are lifted and the text says so.
     std::string RunUntilIdle(double seconds);
+    // Runs frames until `done` holds, for at most `seconds` of wall-clock time; false when it never did.
+    bool RunUntil(const std::function<bool()>& done, double seconds);
 
     eng::Engine& engine_;
     std::function<void()> step_;

@@ -20,7 +20,7 @@ const std::map<std::string, Arity>& Commands() {
         {"wait", {1, 1}},       {"frames", {1, 1}},     {"tap", {1, 1}},        {"tap-at", {2, 2}},
         {"hold", {2, 2}},       {"drag", {2, 3}},       {"drag-at", {5, 5}},    {"pinch", {1, 1}},
         {"key", {1, 1}},        {"screenshot", {1, 1}}, {"dump", {1, 1}},       {"expect", {3, 3}},
-        {"prefs", {1, 1}},      {"quit", {0, 0}},
+        {"prefs", {1, 1}},      {"quit", {0, 0}},       {"wait-scene", {1, 2}}, {"wait-state", {2, 3}},
     };
     return c;
 }
@@ -142,6 +142,8 @@ ParsedScript ParseScript(const std::string& text, ScriptScreen screen) {
         if (n == "drag-at")
             ranges = {{0, "X1", 0, w}, {1, "Y1", 0, h}, {2, "X2", 0, w}, {3, "Y2", 0, h},
                       {4, "SECONDS", 0, kMaxGestureSeconds}};
+        if (n == "wait-scene") ranges = {{1, "SECONDS", 0, kMaxWaitSeconds}};
+        if (n == "wait-state") ranges = {{2, "SECONDS", 0, kMaxWaitSeconds}};
         if (n == "pinch") ranges = {{0, "DELTA", kPinchMinDistance - pinch, w - pinch}};
         for (const Range& r : ranges) {
             if (r.arg >= cmd.args.size()) continue;  // drag's SECONDS may be left out
@@ -192,6 +194,10 @@ ScriptResult RunScript(const ParsedScript& script, ScriptHost& host) {
             failure = host.Screenshot(a[0]);
         } else if (n == "dump") {
             failure = host.Dump(a[0]);
+        } else if (n == "wait-scene") {
+            failure = host.WaitScene(a[0], a.size() == 2 ? num(a[1]) : static_cast<float>(kDefaultWaitForSeconds));
+        } else if (n == "wait-state") {
+            failure = host.WaitState(a[0], a[1], a.size() == 3 ? num(a[2]) : static_cast<float>(kDefaultWaitForSeconds));
         } else if (n == "prefs") {
             failure = host.DumpPrefs(a[0]);
         } else if (n == "expect") {

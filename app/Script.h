@@ -29,6 +29,7 @@ struct ScriptScreen {
 constexpr double kMaxWaitSeconds = 86400;  // a day of game time
 constexpr double kMaxFrames = kMaxWaitSeconds * 60;
 constexpr double kMaxGestureSeconds = 60;  // hold, drag, drag-at
+constexpr double kDefaultWaitForSeconds = 30;  // wait-scene, wait-state without SECONDS
 // pinch's two fingers start this far apart and stay at least kPinchMinDistance
 // apart and on the screen.
 float PinchStartDistance(ScriptScreen screen);
@@ -62,6 +63,13 @@ public:
     virtual std::optional<std::string> Read(const std::string& path, const std::string& property,
                                             std::string& seen) = 0;
     virtual std::string DumpPrefs(const std::string& file) = 0;
+    // Runs frames until a scene of that name is loaded, for at most `seconds`
+    // of wall-clock time.
+    virtual std::string WaitScene(const std::string& name, float seconds) = 0;
+    // Runs frames until the state board's entry (a dotted path: "Boot.name")
+    // reads `value` (a text as itself, anything else as compact JSON), for at
+    // most `seconds` of wall-clock time.
+    virtual std::string WaitState(const std::string& key, const std::string& value, float seconds) = 0;
     virtual void Quit() = 0;
     virtual bool QuitRequested() const = 0;
 };

@@ -12,6 +12,7 @@
 #include "app/AutomationHost.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "core/GameScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -73,9 +74,8 @@ void ConfigureAdverts(eng::Engine& engine, const app::Options& o) {
 }
 
 void StartFirstScene() {
-    // The boot scene takes this place once it exists; until then an empty scene runs.
-    eng::SceneManager::RegisterScene("Empty", [](eng::Scene&) {});
-    eng::SceneManager::LoadScene("Empty");
+    GameScenes::Register();
+    eng::SceneManager::LoadScene(GameScenes::BootSceneName);
 }
 
 // Screenshots are drawn off screen at the phone's size, with or without a

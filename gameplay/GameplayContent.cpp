@@ -2,6 +2,7 @@
 
 #include "core/AudioManager.h"
 #include "core/GameInventoryManager.h"
+#include "core/GameplayModeGroups.h"
 #include "engine/core/Template.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -119,9 +120,9 @@ InputToggleView* BuildToggle(GameObject* bottom) {
     GameObject* marker = K::Element("Focus", root, {-190, -86}, {300, 16});
     Plain(marker, KitArt::kGold);
     view->_focusRectTransform = marker->transformAs<eng::RectTransform>();
-    view->_openButton = K::RaisedButton(root, "OpenButton", "", {-190, 0}, {320, 150}, KitArt::kEnergy,
+    view->_openButton = K::RaisedButton(root, "OpenButton", "无辜", {-190, 0}, {320, 150}, KitArt::kEnergy,
                                         KitArt::kEnergyDark, KitArt::kLight);
-    view->_captureButton = K::RaisedButton(root, "CaptureButton", "", {190, 0}, {320, 150}, KitArt::kRed,
+    view->_captureButton = K::RaisedButton(root, "CaptureButton", "罪犯", {190, 0}, {320, 150}, KitArt::kRed,
                                            eng::Color::Hex(0xA93237), KitArt::kLight);
     view->_openText = view->_openButton->gameObject().GetComponentInChildren<eng::Text>();
     view->_captureText = view->_captureButton->gameObject().GetComponentInChildren<eng::Text>();
@@ -214,7 +215,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     RectTranslateYView* top = EdgeGroup(canvas, "Top", true, kTopHeight);
     views->TopGroupView = top;
     GameObject* topGo = &top->gameObject();
-    auto* title = K::Label(K::Element("LevelText", topGo, {0, 110}, {760, 90}), "", KitArt::kTitleSize - 8, KitArt::kLight);
+    auto* title = K::Label(K::Element("LevelText", topGo, {20, 110}, {500, 90}), "", KitArt::kTitleSize - 16, KitArt::kLight);
     title->SetRaycastTarget(false);
     views->LevelText = title;
     views->CoinView = K::BuildCurrencyView(topGo, "Coins", GameItemType::None, {30, 30});
@@ -343,6 +344,12 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     gameplay->_audioManager = audio;
     return gameplay;
 }
+
+namespace {
+void BuildMainGroup(GameObject& group) { GameplayContent::BuildMainMode(&group); }
+// The gameplay scene asks for the main mode's content through this.
+const GameplayModeGroups::Registration mainModeRegistration(GameplayMode::Main, &BuildMainGroup);
+} // namespace
 
 void GameplayContent::BuildStandaloneScene(eng::Scene&) {
     if (!eng::FindObjectOfType<GameMainLevelManager>(true)) {

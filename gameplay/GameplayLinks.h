@@ -1,10 +1,10 @@
 #pragma once
-// What level play uses of the game manager, which is built elsewhere: the
-// button feedback, the sound and haptic switches, the banner entry point, the
-// criminals-found rule, the current gameplay mode and the way back to the
-// menu. The game manager installs itself when it starts; until then, and once
-// it is gone, play goes on without it: no feedback, switches that read on,
-// no banner, the main mode, and a missing level only logs.
+// What level play uses of the game manager: the button feedback, the sound
+// and haptic switches, the banner entry point, the criminals-found rule, the
+// current gameplay mode and the way back to the menu. Without an installed
+// one (tests install stand-ins) it is the running GameManager; without that,
+// play goes on alone: no feedback, no banner, the main mode, and a missing
+// level only logs.
 #include <cstddef>
 
 #include "core/GameplayMode.h"
@@ -38,7 +38,7 @@ public:
     static void SetGameManager(T* impl) { gameManager_.Set(impl); }
     static void SetGameManager(std::nullptr_t) { gameManager_ = {}; }
     // Null when absent or gone; valid for the current call only.
-    static IGameplayGameManager* GameManager() { return gameManager_.Get(); }
+    static IGameplayGameManager* GameManager();
 
 private:
     static inline ManagerLink<IGameplayGameManager> gameManager_;

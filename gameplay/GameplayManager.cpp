@@ -1005,6 +1005,8 @@ void GameplayManager::PublishState() const {
     j["level"] = level ? level->gameObject().name() : "";
     j["levelNumber"] = _levelNumber;
     j["openMode"] = _isOpenMode;
+    GameplayInputManager* in = _inputManager.Get();
+    j["inputEnabled"] = in && in->IsInputEnabled();
     j["life"] = level ? level->Life() : 0;
     j["chancesUsed"] = level ? IntExtension::LifeToChances(level->Life()) : 0;
     j["completed"] = !level || !level->IsCompleted() ? "" : (level->IsWin() ? "win" : "lose");

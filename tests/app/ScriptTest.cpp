@@ -42,6 +42,14 @@ struct FakeHost : app::ScriptHost {
         return prop == "text" ? "开始 游戏" : "true";
     }
     std::string DumpPrefs(const std::string& f) override { calls.push_back("prefs " + f); return ""; }
+    std::string WaitScene(const std::string& n, float s) override {
+        calls.push_back("wait-scene " + n + " " + std::to_string(int(s)));
+        return "";
+    }
+    std::string WaitState(const std::string& k, const std::string& v, float s) override {
+        calls.push_back("wait-state " + k + "=" + v + " " + std::to_string(int(s)));
+        return "";
+    }
     void Quit() override { quit = true; }
     bool QuitRequested() const override { return quit; }
 };

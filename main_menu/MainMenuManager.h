@@ -1,0 +1,21 @@
+#pragma once
+// The main menu's manager, as far as the start of the game needs it: the
+// first-visit flag and the hand-over to gameplay. The menu's pages, queues
+// and popups are built on it later.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+class MainMenuManager : public eng::Component {
+public:
+    // True when the process starts; the menu's first visit after start-up
+    // has its own offer placement. The boot clears it when it starts the
+    // player directly in the gameplay scene.
+    static inline bool IsFirstTime = true;
+
+    // The menu's loading overlay's parent and the town camera's object.
+    eng::Ref<eng::GameObject> _loadingOverlayParent;
+    eng::Ref<eng::GameObject> _townCameraManager;
+
+    // Gameplay has started over the menu: only the gameplay camera renders.
+    void OnGameplay();
+};

@@ -1,0 +1,264 @@
+// One level played in the main mode's content: openings, their sounds and
+// life changes, the outcome, the display's counters and the state board.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameplayFixture.h"
+#include "core/ABTestManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/StateBoard.h"
+#include "gameplay/GameplayViewManager.h"
+#include "gameplay/LevelEndSeams.h"
+#include "level/SlotPrefabs.h"
+#include "ui_kit/HorizontalSizeBarView.h"
+
+using namespace eng;
+using gameplaytest::GameplayTest;
+using gameplaytest::kSmallGrid;
+
+namespace {
+
+// A slot view that counts the highlights it is asked for.
+class CountingSlot : public SlotMono {
+public:
+    int highlights = 0;
+    eng::Tween AnimateHighlightAnswer() override {
+        ++highlights;
+        return SlotMono::AnimateHighlightAnswer();
+    }
+};
+
+void RegisterCountingSlot() {
+    eng::Prefab p;
+    p.name = "CountingSlot";
+    p.create = &GameObject::Create<RectTransform>;
+    p.build = [](GameObject& root) {
+        root.transformAs<RectTransform>()->SetSizeDelta({140, 140});
+        root.AddComponent<CountingSlot>();
+    };
+    SlotPrefabs::Register(std::move(p));
+}
+
+class GameplayPlayTest : public GameplayTest {
+protected:
+    int Played(const std::string& clip) const {
+        int n = 0;
+        for (const auto& name : engine->GetService<AudioSystem>().PlayedNames()) n += name == clip;
+        return n;
+    }
+    void SetGroup(const char* group) {
+        GameObject::Create("ABTest")->AddComponent<ABTestManager>()->testName = group;
+    }
+    // Opens every innocent but `keep` in open mode.
+    void OpenInnocentsBut(const std::string& keep) {
+        for (SlotMono* s : CurrentLevel()->GetClosedSlots())
+            if (!s->IsCriminal() && s->SlotId() != keep) Tap(s->SlotId());
+    }
+};
+
+TEST_F(GameplayPlayTest, ARightCallOpensWithTheCorrectSound) {
+    Play(1, Template("Grid", kSmallGrid));
+    engine->GetService<AudioSystem>().ClearPlayed();
+    Tap("S0-0");
+    EXPECT_EQ(Slot("S0-0")->SlotState(), SlotState::Opened);
+    EXPECT_EQ(CurrentLevel()->Life(), 3);
+    EXPECT_EQ(Played("flip"), 1);
+    EXPECT_EQ(Played("correct"), 1);
+    EXPECT_EQ(Played("wrong"), 0);
+}
+
+TEST_F(GameplayPlayTest, AWrongCallCostsAChanceAndStillOpensTheSlot) {
+    Play(1, Template("Grid", kSmallGrid));
+    engine->GetService<AudioSystem>().ClearPlayed();
+    ToCaptureMode();
+    Tap("S0-0");
+    EXPECT_EQ(Slot("S0-0")->SlotState(), SlotState::Opened);
+    EXPECT_EQ(CurrentLevel()->Life(), 2);
+    EXPECT_EQ(Played("wrong"), 1);
+    EXPECT_EQ(gm->ViewManager->ChancesView->Value(), 1) << "one mark lit: one chance used";
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
+}
+
+TEST_F(GameplayPlayTest, TheLastCallDecidesTheLevel) {
+    struct Case {
+        const char* name;
+        int life;
+        bool captureLast;  // the last closed slot is an innocent
+        bool lastClosed;   // the tapped slot is the last closed one
+        LevelCompleteStatus expected;
+    };
+    const std::vector<Case> cases = {
+        {"wrong call on the last closed card at one chance", 1, true, true, LevelCompleteStatus::Win},
+        {"right call on the last closed card", 3, false, true, LevelCompleteStatus::Win},
+        {"wrong call using the last chance elsewhere", 1, true, false, LevelCompleteStatus::Fail},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Play(1, Template("Grid", kSmallGrid));
+        CurrentLevel()->SetLife(c.life);
+        if (c.lastClosed) {
+            Tap("S0-0");
+            ToCaptureMode();
+            Tap("S0-1");
+            if (!c.captureLast) gm->OnToggleClickedCallback(true);
+            ASSERT_EQ(CurrentLevel()->GetClosedSlots().size(), 1u);
+            Tap("S1-1");
+        } else {
+            ToCaptureMode();
+            Tap("S0-0");
+        }
+        EXPECT_EQ(CurrentLevel()->CompleteStatus, c.expected);
+        EXPECT_FALSE(gm->_inputManager->IsInputEnabled()) << "a finished level takes no more taps";
+        Destroy(&gm->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(GameplayPlayTest, AWonLevelStaysWonWhenAFailureModeRunsOutDuringTheLastOpening) {
+    SetGroup("B");
+    Play(1, Template("Grid", kSmallGrid));
+    HealthManager* health = gm->healthManager.Get();
+    Tap("S0-0");
+    Tap("S1-1");
+    ToCaptureMode();
+    Input().Tap(ScreenOf("S0-1"));
+    Frames(3);
+    ASSERT_TRUE(gm->IsWinDecided());
+    health->CheckLoseCallback.Invoke();  // the drain reaches zero while the card turns
+    Seconds(3);
+    EXPECT_EQ(CurrentLevel()->CompleteStatus, LevelCompleteStatus::Win);
+
+    // With nothing decided, the same timer does end the level.
+    Destroy(&gm->gameObject());
+    Frames(1);
+    Play(1, Template("Grid", kSmallGrid));
+    gm->healthManager->CheckLoseCallback.Invoke();
+    EXPECT_EQ(CurrentLevel()->CompleteStatus, LevelCompleteStatus::Fail);
+}
+
+TEST_F(GameplayPlayTest, ATapOnAFinishedLevelOnlyEndsThePress) {
+    Play(1, Template("Grid", kSmallGrid));
+    CurrentLevel()->CompleteLevel(false);
+    gm->_inputManager->SetInputEnabled(true);
+    Tap("S0-0");
+    EXPECT_EQ(Slot("S0-0")->SlotState(), SlotState::Closed);
+}
+
+TEST_F(GameplayPlayTest, SlotCoinRewardsStartAtLevelFive) {
+    struct Case {
+        int level;
+        float weight;
+    };
+    for (const Case& c : std::vector<Case>{{4, 0.f}, {5, 9.5f}, {12, 9.5f}}) {
+        SCOPED_TRACE(c.level);
+        Play(c.level, Template("Grid", kSmallGrid));
+        EXPECT_FLOAT_EQ(CurrentLevel()->SlotRewardWeight, c.weight);
+        Destroy(&gm->gameObject());
+        Frames(1);
+    }
+    // A reward slot pays the progression's coins, even as the last closed one.
+    Play(5, Template("Grid", kSmallGrid));
+    int before = inventory->GetItemQuantity(GameItemType::Coin);
+    Tap("S0-0");
+    ToCaptureMode();
+    Tap("S0-1");
+    gm->OnToggleClickedCallback(true);
+    Slot("S1-1")->SetIsGiveReward(true);
+    Tap("S1-1");
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), before + main->SlotCoinReward);
+    EXPECT_EQ(CurrentLevel()->CompleteStatus, LevelCompleteStatus::Win);
+}
+
+TEST_F(GameplayPlayTest, AWrongCallThatEndsTheLevelPaysNoSlotReward) {
+    Play(5, Template("Grid", kSmallGrid));
+    CurrentLevel()->SetLife(1);
+    Slot("S0-0")->SetIsGiveReward(true);
+    int before = inventory->GetItemQuantity(GameItemType::Coin);
+    ToCaptureMode();
+    Tap("S0-0");
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), before);
+    EXPECT_EQ(CurrentLevel()->CompleteStatus, LevelCompleteStatus::Fail);
+}
+
+TEST_F(GameplayPlayTest, TheProgressLabelShowsCurrentOverTotal) {
+    Play(1, Template("Grid", kSmallGrid));
+    auto* bar = gm->ViewManager->LevelBarView.Get();
+    auto label = [&] { return bar->_barText->text(); };
+    Level* level = CurrentLevel();
+    EXPECT_EQ(label(), " " + std::to_string(level->GetCurrProgressCount()) + " / " +
+                           std::to_string(level->GetMaxProgressCount()));
+    Tap("S0-0");
+    EXPECT_EQ(label(), " " + std::to_string(level->GetCurrProgressCount()) + " / " +
+                           std::to_string(level->GetMaxProgressCount()));
+    EXPECT_EQ(GameplayViewManager::FormatLevelBar(" {0} / {1}", 3, 12), " 3 / 12");
+}
+
+TEST_F(GameplayPlayTest, TheCountdownGroupsLeaveTheProgressLabelAlone) {
+    for (const char* g : {"A", "B", "C", "D", "E", "F"}) {
+        SCOPED_TRACE(g);
+        auto* ab = GameObject::Create("ABTest")->AddComponent<ABTestManager>();
+        ab->testName = g;
+        Frames(1);
+        auto* views = GameObject::Create("Views")->AddComponent<GameplayViewManager>();
+        auto* bar = GameObject::Create<RectTransform>("Bar")->AddComponent<HorizontalSizeBarView>();
+        bar->_barText = GameObject::Create<RectTransform>("Text")->AddComponent<Text>();
+        bar->_barText->SetText("untouched");
+        views->LevelBarView = bar;
+        views->UpdateLevelBarText(3, 12);
+        bool countdown = std::string("DEF").find(g) != std::string::npos;
+        EXPECT_EQ(bar->_barText->text(), countdown ? "untouched" : " 3 / 12");
+        DestroyImmediate(&ab->gameObject());
+    }
+}
+
+TEST_F(GameplayPlayTest, AnOpenedSlotHighlightsTheSlotsItsClueNames) {
+    RegisterCountingSlot();
+    Play(1, Template("Grid", kSmallGrid, {{"_slotPrefab", "CountingSlot"}}));
+    auto count = [&](const char* id) { return static_cast<CountingSlot*>(Slot(id))->highlights; };
+    Tap("S1-0");  // open from the start: "{S0-0} and {S1-1} are innocent."
+    EXPECT_EQ(count("S0-0"), 1);
+    EXPECT_EQ(count("S1-1"), 1);
+    EXPECT_EQ(count("S0-1"), 0);
+    EXPECT_EQ(count("S1-0"), 0) << "the tapped slot is left out";
+    gm->HighlightAnswerSlots("{S0-1:LABEL} {S0-1} {S9-9} { S1-1 }", {});
+    EXPECT_EQ(count("S0-1"), 1) << "each slot once; unknown ids skipped";
+    EXPECT_EQ(count("S1-1"), 2);
+}
+
+TEST_F(GameplayPlayTest, TheStateBoardFollowsTheLevelWithoutNamingCriminals) {
+    Play(1, Template("Grid", kSmallGrid));
+    Tap("S0-0");
+    Json state = StateBoard::All()["gameplay"];
+    EXPECT_EQ(state["level"], "Grid");
+    EXPECT_EQ(state["openMode"], true);
+    EXPECT_EQ(state["life"], 3);
+    ASSERT_EQ(state["slots"].size(), 4u);
+    for (const auto& s : state["slots"]) {
+        EXPECT_FALSE(s.contains("isCriminal"));
+        if (s["id"] == "S0-0") {
+            EXPECT_EQ(s["state"], "Opened");
+        }
+        if (s["id"] == "S0-1") {
+            EXPECT_EQ(s["state"], "Closed");
+        }
+    }
+    ToCaptureMode();
+    EXPECT_EQ(StateBoard::All()["gameplay"]["openMode"], false);
+}
+
+TEST_F(GameplayPlayTest, ALevelNumberWithoutATemplateIsANoticeNotACrash) {
+    main->SetLevelNumber(7);
+    LogCapture log;
+    gm = GameplayContent::BuildMainMode(GameObject::Create("MainGameplay"));
+    Frames(3);
+    EXPECT_EQ(CurrentLevel(), nullptr);
+    EXPECT_EQ(log.Count("main level 7 has no playable template"), 1);
+    EXPECT_TRUE(gm->ViewManager->NoticeText->gameObject().activeSelf());
+    Seconds(3);
+    EXPECT_FALSE(gm->ViewManager->NoticeText->gameObject().activeSelf());
+}
+
+} // namespace

@@ -40,10 +40,7 @@ bool ShouldUseEnergy(bool energyWillBeUsed, int32_t mainLevelNumber, bool isUseE
 }
 
 bool LevelStartInitsHealth(int32_t mainLevelNumber, bool levelHasRuleNotice) {
-    if (IsHealthHeld(mainLevelNumber)) return false;
     return mainLevelNumber != 4 || !levelHasRuleNotice;
 }
-
-bool IsHealthHeld(int32_t mainLevelNumber) { return mainLevelNumber <= 3; }
 
 } // namespace LevelEndRules

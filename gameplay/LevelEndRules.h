@@ -39,11 +39,10 @@ int32_t ReviveLife(int32_t rewardQty);
 constexpr int32_t EnergyFreeUpToLevel = 4;
 bool ShouldUseEnergy(bool energyWillBeUsed, int32_t mainLevelNumber, bool isUseEnergy);
 
-// At level 4 the notice of the rule starts the health of group B; it does so
-// only when the level carries the notice. Any other level 4 starts it at once.
+// The level start fills the health of group B (below level 4 it never drops),
+// except at level 4, where the notice of the rule does it once dismissed; a
+// level 4 without the notice fills it at once.
 bool LevelStartInitsHealth(int32_t mainLevelNumber, bool levelHasRuleNotice);
-// Below level 4 health never drops.
-bool IsHealthHeld(int32_t mainLevelNumber);
 
 // A level's end runs once per level start: a second request (a quit during the
 // win, a Double after Continue, a quit during the revive delay) does nothing.

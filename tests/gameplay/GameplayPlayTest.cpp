@@ -7,10 +7,12 @@
 
 #include "GameplayFixture.h"
 #include "core/ABTestManager.h"
+#include "core/GameItemExtension.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateBoard.h"
 #include "gameplay/GameplayViewManager.h"
+#include "gameplay/HealthManager.h"
 #include "gameplay/LevelEndSeams.h"
 #include "level/SlotPrefabs.h"
 #include "ui_kit/HorizontalSizeBarView.h"
@@ -168,7 +170,9 @@ TEST_F(GameplayPlayTest, SlotCoinRewardsStartAtLevelFive) {
     gm->OnToggleClickedCallback(true);
     Slot("S1-1")->SetIsGiveReward(true);
     Tap("S1-1");
-    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), before + main->SlotCoinReward);
+    // The win grants its reward on top.
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin),
+              before + main->SlotCoinReward + GameItemExtension::GetQuantity(CurrentLevel()->WinReward, GameItemType::Coin));
     EXPECT_EQ(CurrentLevel()->CompleteStatus, LevelCompleteStatus::Win);
 }
 

@@ -68,8 +68,8 @@ TEST(LevelEndRulesTest, HealthStartsAtLevelStartUnlessTheNoticeStartsIt) {
     };
     // Level 4 without the rule notice (another template, a special level)
     // starts the health itself: nothing else would.
-    const Case cases[] = {{1, false, false}, {3, true, false}, {4, true, false},
-                          {4, false, true},  {5, false, true}, {12, true, true}};
+    const Case cases[] = {{1, false, true}, {3, true, true}, {4, true, false},
+                          {4, false, true}, {5, false, true}, {12, true, true}};
     for (const Case& c : cases) EXPECT_EQ(LevelStartInitsHealth(c.level, c.notice), c.starts) << c.level;
 }
 

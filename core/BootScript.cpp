@@ -96,7 +96,11 @@ void BootScript::SetStep(int step, const char* name) {
     StateBoard::Set("Boot", Json{{"step", step}, {"name", name}, {"scene", nextScene_}});
 }
 
-void BootScript::Start() { StartRoutine(Run()); }
+void BootScript::Start() {
+    // The A/B client starts with the porting layer; the program's load is now.
+    Brelith::AbTestClient::InitializeOnLoad();
+    StartRoutine(Run());
+}
 
 Routine BootScript::Run() {
     // 1. the porting layer, for at most its limit
@@ -166,7 +170,7 @@ Routine BootScript::Run() {
     SetStep(13, "WaitReady");
     float waited = 0;
     while (waited < ReadyWaitLimit && !IsBootReady()) {
-        waited += Time::deltaTime();
+        waited += Time::unscaledDeltaTime();
         co_await EndOfFrame{};
     }
 

@@ -126,8 +126,11 @@ void GameManager::ApplyValues(const Values& values) {
 
 void GameManager::Awake() {
     if (GameManager* current = instance_.Get(); current && current != this) {
+        // The whole duplicate goes, asleep: the feature managers of its
+        // template would otherwise wake and take the links over from the live ones.
         inert_ = true;
-        eng::Destroy(this);
+        gameObject().SetActive(false);
+        eng::Destroy(&gameObject());
         return;
     }
     instance_ = eng::Ref<GameManager>(this);
@@ -222,6 +225,12 @@ void GameManager::Start() {
         service->OnProfileLoaded += eng::Delegate<void()>::Method(this, &GameManager::UpdateMonthPassFlag);
         service->OnProfileLoaded += eng::Delegate<void()>::Method(this, &GameManager::UpdateProfileLevel);
         service->OnSmartObjectsInitialized += eng::Delegate<void()>::Method(this, &GameManager::UpdateEconomy);
+        // A bridge that started before this manager raises neither again.
+        if (service->IsProfileReady()) {
+            UpdateMonthPassFlag();
+            UpdateProfileLevel();
+        }
+        if (service->IsSmartObjectsReady()) UpdateEconomy();
     }
 
     // 9. localisation
@@ -509,6 +518,10 @@ void GameManager::OnRemoteConfigUpdated() {
     auto key = [](std::string_view k) { return std::string(k); };
     IsWinWhenCriminalsFound = config->GetBoolValue(key(C::ConfigWinFoundCriminals), IsWinWhenCriminalsFound);
     if (GameMainLevelManager* main = MainLevelManager.Get()) {
+        if (std::string order = config->GetStringValue(key(C::ConfigMainFTUELevelOrder), ""); !order.empty())
+            main->RemoteLevelOrder.SetFTUELevelOrder(order);
+        if (std::string order = config->GetStringValue(key(C::ConfigMainLevelOrder), ""); !order.empty())
+            main->RemoteLevelOrder.SetLevelOrder(order);
         main->SetReturnMenuMinLevel(config->GetIntValue(key(C::ConfigReturnMenuMinLevel), main->ReturnMenuMinLevel()));
         main->SetIsOpenMoreOnRetry(config->GetBoolValue(key(C::ConfigOpenMoreOnRetry), main->IsOpenMoreOnRetry));
         main->SetIntAdMinLevelNumber(config->GetIntValue(key(C::ConfigIntAdMinLevel), main->IntAdMinLevel));
@@ -528,10 +541,22 @@ void GameManager::OnRemoteConfigUpdated() {
         std::string data = config->GetStringValue(key(C::ConfigRVIntExtendData), "");
         if (!data.empty()) extender->SetRVExtendData(data);
     }
+    if (GamePerfectStreakManager* streak = PerfectStreakManager.Get()) {
+        streak->SetEventFlag(config->GetBoolValue(key(C::ConfigPFStreakFlag), streak->EventFlag()));
+        streak->SetMinLevel(config->GetIntValue(key(C::ConfigPFStreakMinLevel), streak->MinLevel()));
+        streak->SetOfferDuration(config->GetIntValue(key(C::ConfigPFStreakOfferDuration), streak->OfferDuration()));
+        streak->SetActiveDuration(config->GetIntValue(key(C::ConfigPFStreakActiveDuration), streak->ActiveDuration()));
+        streak->SetCooldownDuration(
+            config->GetIntValue(key(C::ConfigPFStreakCooldownDuration), streak->CooldownDuration()));
+    }
     if (GameTownManager* town = TownManager.Get())
         town->SetIsBuildUsingStep(config->GetBoolValue(key(C::ConfigTownBuildUsingStep), town->IsBuildUsingStep()));
-    if (GameEnergyManager* energy = EnergyManager.Get())
+    if (GameEnergyManager* energy = EnergyManager.Get()) {
         energy->SetIsSystemActive(config->GetBoolValue(key(C::ConfigEnergyIsActive), energy->IsSystemActive));
+        energy->EnergyData.SetRefillInterval(
+            config->GetIntValue(key(C::ConfigEnergyRefillInterval), energy->EnergyData.RefillInterval()));
+    }
+    // "experiment_name" and "experiment_cohort" are read by nothing in this edition.
 }
 
 // ---- live-operations economy and profile ----

@@ -7,7 +7,8 @@
 // entry points: adverts with their gates, button feedback, the sound and
 // haptic switches, the gameplay mode and pending result, reward grants, the
 // live-operations economy and deleting all progress. A second instance stays
-// inert. It installs itself into the links the other layers read it through.
+// inert and goes, with its template. It installs itself into the links the
+// other layers read it through.
 #include <cstdint>
 #include <functional>
 #include <memory>

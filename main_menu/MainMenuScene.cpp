@@ -29,7 +29,7 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
 
     auto* managerGo = GameObject::Create("MainMenuManager");
     auto* manager = managerGo->AddComponent<MainMenuManager>();
-    manager->_loadingOverlayParent = Ref<GameObject>(&loading->gameObject());
+    manager->_loadingOverlayParent = Ref<GameObject>(loading->gameObject().parent());
 
     auto* initerGo = GameObject::Create("GameIniter");
     auto* handler = initerGo->AddComponent<FullLoadingGameInitHandler>();

@@ -3,17 +3,24 @@
 // layer on a loopback server and the shipped game data.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/BalancyManager.h"
+#include "core/BaseRemoteConfigManager.h"
 #include "core/BootScript.h"
+#include "core/GameplayGameInitHandler.h"
+#include "ui_kit/FullLoadingView.h"
+#include "features/streak/GamePerfectStreakManager.h"
 #include "core/GameIniter.h"
 #include "core/GameManager.h"
 #include "core/GameManagerTemplate.h"
 #include "core/GameScenes.h"
 #include "core/GameplayModeGroups.h"
 #include "core/IntAdManager.h"
+#include "core/RVAdManager.h"
 #include "core/ManagerLinks.h"
 #include "core/PersonalData.h"
 #include "core/PersonalDataManager.h"
@@ -23,10 +30,28 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "level/GameMainLevelManager.h"
+#include "level/MainLevelLinks.h"
+#include "liveops/BalancyService.h"
+#include "liveops/BalancySpriteConfigs.h"
 #include "liveops/LiveOpsSystem.h"
+#include "features/daily_challenge/GameDailyChallengeManager.h"
+#include "features/energy/GameEnergyManager.h"
+#include "features/piggy_bank/GamePiggyBankManager.h"
+#include "features/spin/GameSpinManager.h"
+#include "features/story/GameStoryManager.h"
+#include "liveops/RewardInfo.h"
+#include "liveops/VaviInventoryItem.h"
 #include "main_menu/MainMenuManager.h"
+#include "sdk/adnetwork/AdNetwork.h"
+#include "town/GameTownManager.h"
+#include "ui_kit/PurchaseSuccessPopup.h"
+#include "ui_kit/TipPopup.h"
+#include "core/GameInventoryManager.h"
+#include "core/GameItemView.h"
+#include "platform_sdk/AbTestClient.h"
 #include "platform_sdk/AbTestClientConfig.h"
-#include "tests/core/RecordsFixture.h"
+#include "tests/platform_sdk/LayerFixture.h"
+#include "platform_sdk/CloudStorage.h"
 
 namespace {
 
@@ -58,6 +83,7 @@ protected:
         PersonalDataManager::Reset();
         ManagerLinks::Reset();
         Brelith::AbTestClientConfig::UseForTests(Brelith::AbTestClientConfig{.enabled = false});
+        Brelith::AbTestClient::Reset();
         Brelith::CloudStorage::loadTimeoutSeconds = 1;
         LiveOpsSystem::Shutdown();
         LiveOpsSystem::Initialize();
@@ -72,6 +98,7 @@ protected:
         PersonalDataManager::Reset();
         ManagerLinks::Reset();
         Brelith::AbTestClientConfig::Reset();
+        Brelith::AbTestClient::Reset();
         Brelith::CloudStorage::loadTimeoutSeconds = Brelith::CloudStorage::LoadTimeoutSeconds;
         LayerTest::TearDown();
     }
@@ -210,10 +237,13 @@ TEST_F(BootTest, TheGameManagerWiresItsManagersInOrderAndASecondStaysInert) {
                                         "Energy", "RewardedVideo", "PerfectStreak", "Balancy", "BalancyEvents",
                                         "Localisation", "NoAdsAndShop", "InventoryService", "PurchaseService",
                                         "RewardService", "RemoteConfig", "StoreReview", "SharedPopups", "TavixCore"}));
-    GameObject* second = eng::Instantiate(GameManagerTemplate::Prefab());
+    eng::Ref<GameObject> second(eng::Instantiate(GameManagerTemplate::Prefab()));
     Frames(1);
     EXPECT_EQ(GameManager::Instance(), game);
-    EXPECT_EQ(second->GetComponent<GameManager>(), nullptr) << "the duplicate removes its own component";
+    EXPECT_EQ(second.Get(), nullptr) << "the duplicate goes, with the managers of its template";
+    EXPECT_EQ(MainLevelLinks::PiggyBank(), static_cast<IPiggyBankReward*>(game->PiggyBankManager()))
+        << "the duplicate's piggy bank never took the link over";
+    EXPECT_EQ(MainLevelLinks::DailyChallenge(), static_cast<IDailyChallengeLevels*>(game->DailyChallengeManager.Get()));
     ASSERT_TRUE(Until([&] { return game->IsReady(); }));
     EXPECT_TRUE(ManagerLinks::GetNoAdsService() != nullptr);
     EXPECT_EQ(ManagerLinks::GetGameManager(), static_cast<ManagerLinks::GameManager*>(game));
@@ -277,10 +307,20 @@ TEST_F(BootTest, InterstitialGates) {
 }
 
 TEST_F(BootTest, DeletingAllProgressLeavesNothingToComeBack) {
-    recordstest::FakeCloud cloud;
+    // The storage service's copy: what each upload sends.
+    std::mutex mutex;
+    std::vector<std::string> uploads;
     ASSERT_TRUE(Start());
-    cloud.Install(server, "/storage/newstorage/" + std::string(layertest::kAppId) + "/" + Brelith::BR::OpenId() +
-                              "/CloudSaveData");
+    server.Handle("/storage/newstorage/" + std::string(layertest::kAppId) + "/" + Brelith::BR::OpenId() + "/CloudSaveData",
+                  [&](const testsupport::LoopbackRequest& req) {
+                      std::lock_guard lock(mutex);
+                      if (req.method == "POST") uploads.push_back(req.body);
+                      return testsupport::LoopbackReply{.body = R"({"errCode":0,"errMsg":"","data":""})"};
+                  });
+    auto uploadCount = [&] {
+        std::lock_guard lock(mutex);
+        return uploads.size();
+    };
     GameObject* go = eng::Instantiate(GameManagerTemplate::Prefab());
     GameManager* game = go->GetComponent<GameManager>();
     Frames(1);
@@ -292,11 +332,14 @@ TEST_F(BootTest, DeletingAllProgressLeavesNothingToComeBack) {
     EXPECT_EQ(PersonalDataManager::Instance().GetPersonalData<PersonalData>().LevelNumber, 1)
         << "the record in memory is reset, so no later save writes the old progress";
     EXPECT_FALSE(eng::Prefs::HasKey("PersonalData"));
-    ASSERT_TRUE(Until([&] { return cloud.UploadCount() >= 1; }));
-    EXPECT_EQ(cloud.Uploads().back(), "") << "the cloud copy is cleared too";
+    ASSERT_TRUE(Until([&] { return uploadCount() >= 1; }));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(uploads.back(), "") << "the cloud copy is cleared too";
+    }
     engine->SendApplicationQuit();
     Frames(2);
-    EXPECT_EQ(cloud.UploadCount(), 1u) << "the quit uploads nothing after the clearing";
+    EXPECT_EQ(uploadCount(), 1u) << "the quit uploads nothing after the clearing";
 }
 
 } // namespace
@@ -332,6 +375,229 @@ TEST_F(BootTest, OutsideServicesThatNeverAnswerHoldTheBootOnlyForTheirLimits) {
         boot->_cloudCheckWaitLimit = 0.3;
         EXPECT_TRUE(Until([] { return SceneLoaded("GameplayScene"); }, 4)) << "stuck at " << BootStep();
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BootTest, AnEnabledAbClientStartsWithThePortingLayerAndTheBootWaitsForIt) {
+    Brelith::AbTestClientConfig::UseForTests(Brelith::AbTestClientConfig{.enabled = true, .gameId = "g", .apiKey = "k"});
+    BootScript::SetIsShownDisclaimer(true);
+    Boot();
+    ASSERT_TRUE(Until([] { return BootStep() == "HandOver"; }));
+    EXPECT_TRUE(Brelith::AbTestClient::IsInitialized());
+    EXPECT_LT(eng::Time::time(), 2.0) << "the client answered; the boot never sat out the client's time limit";
+}
+
+} // namespace
+
+namespace {
+
+// The game manager on its own, started against the shipped live-operations data.
+class GameManagerTest : public BootTest {
+protected:
+    GameManager* StartGame() {
+        GameObject* go = eng::Instantiate(GameManagerTemplate::Prefab());
+        GameManager* game = go->GetComponent<GameManager>();
+        EXPECT_TRUE(Until([&] { return game->IsReady(); }));
+        Frames(2);
+        return game;
+    }
+    static std::vector<std::string> ShownLabels(GameManager* game) {
+        std::vector<std::string> out;
+        for (const auto& view : game->_purchaseSuccessPopup->ItemViews())
+            if (view && view->gameObject().activeInHierarchy() && view->TextElement())
+                out.push_back(view->TextElement()->text());
+        return out;
+    }
+};
+
+TEST_F(GameManagerTest, TheEconomyTakesTheLiveOperationsRecordsAndTheFixedSpinAndPiggySettings) {
+    GameManager* game = StartGame();
+    EXPECT_EQ(game->TownManager->BirthCosts(), (std::vector<int32_t>{10, 15, 20, 25, 30, 40, 50}));
+    EXPECT_TRUE(game->TownManager->PersonPayOption.IsRVActive());
+    EXPECT_EQ(game->EnergyManager->RefillPayOption.CoinCost(), 200);
+    EXPECT_EQ(game->MainLevelManager->WitnessAskPayOption.CoinCost(), 100);
+    EXPECT_EQ(game->StoryManager->ReplayCoinCost(), 20);
+    EXPECT_EQ(game->DailyChallengeManager->ReplayCoinCost(), 50);
+    EXPECT_EQ(game->DailyChallengeManager->ReplayCostType(), GameItemType::Ads);
+    GamePiggyBankManager* piggy = game->PiggyBankManager();
+    EXPECT_TRUE(piggy->IsFeatureActive());
+    EXPECT_EQ(piggy->MinLevelReq(), 1);
+    EXPECT_EQ(piggy->TargetValue(), 600);
+    EXPECT_EQ(piggy->RewardValue(), 60);
+    EXPECT_TRUE(game->SpinManager->IsFeatureActive());
+    EXPECT_EQ(game->SpinManager->MinLevelReq(), 8);
+    EXPECT_EQ(game->SpinManager->TargetValues(), std::vector<int32_t>(41, 3));
+}
+
+TEST_F(GameManagerTest, ALiveOperationsRewardIsLabelledShownAndGranted) {
+    GameManager* game = StartGame();  // the fixture's clock: 10 March 2026
+    int coins = game->InventoryManager->GetItemQuantity(GameItemType::Coin);
+    RewardInfo reward;
+    reward.Items = {std::make_shared<VaviInventoryItem>("705", 1, std::nullopt),
+                    std::make_shared<VaviInventoryItem>("708", 30, std::nullopt),
+                    std::make_shared<VaviInventoryItem>("701", 50, std::nullopt),
+                    std::make_shared<VaviInventoryItem>("no-such-item", 5, std::nullopt)};
+    game->GrantReward(reward);
+    Frames(2);
+    EXPECT_TRUE(game->_purchaseSuccessPopup->IsShow());
+    std::vector<std::string> labels = ShownLabels(game);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "MAR\n通行证"), labels.end()) << testing::PrintToString(labels);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "+30 days"), labels.end()) << testing::PrintToString(labels);
+    EXPECT_TRUE(game->DailyChallengeManager->GetMonthProgress(DateTime(2026, 3, 10)).HasPass());
+    EXPECT_EQ(game->BalancyManager->GetDailyChallengePassPurchases(), std::vector<std::string>{"0326"});
+    EXPECT_EQ(game->InventoryManager->GetItemQuantity(GameItemType::Coin), coins + 50);
+}
+
+TEST_F(GameManagerTest, TheBannerGateFollowsTheInterstitialLevel) {
+    GameManager* game = StartGame();
+    game->MainLevelManager->SetIntAdMinLevelNumber(5);
+    for (auto [level, shown] : {std::pair{4, false}, {5, false}, {6, true}}) {
+        game->MainLevelManager->SetLevelNumber(level);
+        EXPECT_EQ(game->TryShowBanner(), shown) << level;
+    }
+}
+
+TEST_F(GameManagerTest, SoundAndHapticSwitchesAreStoredAndReadAtStart) {
+    eng::Prefs::SetInt(GameManager::PrefKeyAudioToggle, 0);
+    GameManager* game = StartGame();
+    EXPECT_FALSE(game->IsSoundEnabled());
+    EXPECT_TRUE(game->IsHapticEnabled());
+    game->SetSoundEnabled(true, true);
+    game->SetHapticEnabled(false, true);
+    EXPECT_TRUE(game->IsSoundEnabled());
+    EXPECT_FALSE(game->IsHapticEnabled());
+    EXPECT_EQ(eng::Prefs::GetInt(GameManager::PrefKeyAudioToggle, -1), 1);
+    EXPECT_EQ(eng::Prefs::GetInt(GameManager::PrefKeyHapticToggle, -1), 0);
+}
+
+TEST_F(GameManagerTest, NoVideoReadyShowsTheTipAndRefuses) {
+    GameManager* game = StartGame();
+    engine->GetService<sdk::adnetwork::AdNetwork>().SetVideoAvailable(false);
+    int rewarded = 0;
+    EXPECT_FALSE(game->TryShowRV("revive", {game, [&] { ++rewarded; }}));
+    EXPECT_TRUE(game->_tipPopup->IsShow());
+    EXPECT_EQ(rewarded, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A remote configuration that holds a few keys and says when it has them.
+class FakeRemoteConfig : public BaseRemoteConfigManager {
+public:
+    std::map<std::string, std::string> values;
+    bool IsInitialized() const override { return true; }
+    std::string GetStringValue(const std::string& key, const std::string& def) override {
+        auto it = values.find(key);
+        return it == values.end() ? def : it->second;
+    }
+    int GetIntValue(const std::string& key, int def) override {
+        auto it = values.find(key);
+        return it == values.end() ? def : std::stoi(it->second);
+    }
+    float GetFloatValue(const std::string& key, float def) override {
+        auto it = values.find(key);
+        return it == values.end() ? def : std::stof(it->second);
+    }
+    bool GetBoolValue(const std::string& key, bool def) override {
+        auto it = values.find(key);
+        return it == values.end() ? def : it->second == "true";
+    }
+};
+
+void BuildWithFakeConfig(GameObject& root) {
+    GameManagerTemplate::Prefab().build(root);
+    root.GetComponent<GameManager>()->RemoteConfigManager =
+        eng::Ref<BaseRemoteConfigManager>(root.AddComponent<FakeRemoteConfig>());
+}
+
+TEST_F(GameManagerTest, AnUpdatedRemoteConfigurationReachesItsTargets) {
+    GameObject* go = eng::Instantiate(eng::Prefab{"GameManager", &BuildWithFakeConfig});
+    GameManager* game = go->GetComponent<GameManager>();
+    Frames(1);
+    auto* config = go->GetComponent<FakeRemoteConfig>();
+    config->values = {{"win_found_criminals", "true"},  {"return_menu_min_level", "6"}, {"int_ad_min_level", "9"},
+                      {"witness_view_type", "77"},      {"int_ad_cooldown", "45"},      {"pfstreak_min_level", "12"},
+                      {"energy_refill_interval", "240"}, {"town_build_using_step", "true"},
+                      {"main_level_order", "LevelA\nLevelB"}};
+    game->MainLevelManager->SetWitnessViewType(WitnessViewType::Card);
+    config->ConfigsUpdatedCallback.Invoke();
+    EXPECT_TRUE(game->IsWinWhenCriminalsFound);
+    EXPECT_EQ(game->MainLevelManager->ReturnMenuMinLevel(), 6);
+    EXPECT_EQ(game->MainLevelManager->IntAdMinLevel, 9);
+    EXPECT_EQ(game->MainLevelManager->WitnessViewType, WitnessViewType::UI) << "an undefined view type gives UI";
+    EXPECT_FLOAT_EQ(game->IntAdManagerRef->CooldownInterval(), 45);
+    EXPECT_EQ(game->PerfectStreakManager->MinLevel(), 12);
+    EXPECT_EQ(game->EnergyManager->EnergyData.RefillInterval(), 240);
+    EXPECT_TRUE(game->TownManager->IsBuildUsingStep());
+    EXPECT_EQ(game->MainLevelManager->RemoteLevelOrder._levelOrder, (std::vector<std::string>{"LevelA", "LevelB"}));
+    EXPECT_EQ(game->MainLevelManager->DoubleWinMinLevel, 5) << "a key the file lacks keeps its value";
+}
+
+// A gameplay handler whose groups hold no entry for the mode still uncovers the scene.
+TEST_F(GameManagerTest, AModeWithoutAGroupRevealsNothingButUncoversTheScene) {
+    GameManager* game = StartGame();
+    game->SwitchGameplayToStory("story-1");
+    FullLoadingView* view = GameScenes::BuildLoadingCanvas("LoadingCanvas", 800);
+    GameObject* mainGroup = GameObject::Create("MainGroup");
+    mainGroup->SetActive(false);
+    auto* handler = GameObject::Create("Handler")->AddComponent<GameplayGameInitHandler>();
+    handler->fullLoadingView = eng::Ref<FullLoadingView>(view);
+    handler->_modeGOs = {{GameplayMode::Main, {eng::Ref<GameObject>(mainGroup)}}};
+    handler->OnPreInit();
+    EXPECT_TRUE(view->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(view->canvasGroup->alpha(), 1);
+    handler->HandleInitialized();
+    Seconds(0.5);
+    EXPECT_FALSE(mainGroup->activeSelf());
+    EXPECT_FLOAT_EQ(view->canvasGroup->alpha(), 0);
+    EXPECT_FALSE(view->canvasGroup->blocksRaycasts());
+    EXPECT_EQ(game->GameplayMode(), GameplayMode::Story);
+}
+
+TEST_F(GameManagerTest, TheMinimalBootBuildsAGameManagerOnlyWhenThereIsNone) {
+    for (int i = 0; i < 2; ++i) GameObject::Create("Boot")->AddComponent<TavixBootScript>();
+    Frames(2);
+    EXPECT_EQ(eng::FindObjectsOfType<GameManager>(true).size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameManagerTest, TheInterstitialCooldownStandsStillWhileARewardedVideoPlays) {
+    GameManager* game = StartGame();
+    IntAdManager* interstitial = game->IntAdManagerRef.Get();
+    interstitial->ResetCooldown();
+    RVAdManager::GlobalShowCallback.Invoke(game->RVAdManagerRef.Get());
+    float tick = interstitial->CooldownTick();
+    Seconds(10);
+    EXPECT_FALSE(interstitial->enabled());
+    EXPECT_FLOAT_EQ(interstitial->CooldownTick(), tick);
+    RVAdManager::GlobalEndCallback.Invoke(game->RVAdManagerRef.Get());
+    Seconds(10);
+    EXPECT_TRUE(interstitial->enabled());
+    EXPECT_NEAR(interstitial->CooldownTick(), tick - 10, 0.05);
+}
+
+} // namespace
+
+namespace {
+
+// The bridge may have started before the game manager (a scene of the menu
+// layer, a restart of the manager): its records are taken all the same.
+TEST_F(GameManagerTest, ABridgeThatStartedFirstStillGivesItsEconomyAndProfile) {
+    auto* bridge = LiveOpsSystem::Get<BalancyService>();
+    bridge->Initialize(std::make_shared<BalancySpriteConfigs>());
+    ASSERT_TRUE(Until([&] { return bridge->IsSmartObjectsReady() && bridge->IsProfileReady(); }));
+    GameManager* game = StartGame();
+    EXPECT_EQ(game->TownManager->BirthCosts(), (std::vector<int32_t>{10, 15, 20, 25, 30, 40, 50}));
+    EXPECT_EQ(game->PiggyBankManager()->TargetValue(), 600);
+    EXPECT_EQ(game->BalancyManager->GetLevel(), game->MainLevelManager->LevelNumber());
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "gameplay/GameManagerLevelEndLink.h"
 #include "gameplay/GameplayCameraManager.h"
 #include "gameplay/GameplayInputManager.h"
 #include "gameplay/GameplayManager.h"
@@ -324,6 +325,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
         a->_rectGapWorldPx = RectGap(30, 30, 30, 30);
         return a;
     };
+    group->AddComponent<GameManagerLevelEndLink>();
     auto* gameplay = group->AddComponent<GameplayManager>();
     gameplay->_introLevelArranger = arranger("IntroArranger", 0, 0);
     gameplay->_levelArranger = arranger("LevelArranger", kTopHeight, kBottomHeight);

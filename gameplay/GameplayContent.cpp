@@ -28,6 +28,7 @@
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
+#include "level/SlotMonoCard.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/FullLoadingView.h"
 #include "ui_kit/HorizontalSizeBarView.h"
@@ -317,7 +318,9 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     auto* levelManager = group->AddComponent<LevelManager>();
     levelManager->SetLevelParentTransform(&levelCanvas->transform());
     levelManager->LevelCreatedCallback.Add(levelManager, [](Level* level) {
-        for (SlotMono* s : level->Slots()) PlainSlotLook::AddTo(*s);
+        // Card views draw themselves; the plain look is for bare slots.
+        for (SlotMono* s : level->Slots())
+            if (!dynamic_cast<SlotMonoCard*>(s)) PlainSlotLook::AddTo(*s);
     });
     auto arranger = [&](const std::string& name, float top, float bottom) {
         auto* a = GameObject::Create(name, group)->AddComponent<LevelArranger>();

@@ -24,6 +24,8 @@
 #include "gameplay/ResultViewTemplates.h"
 #include "gameplay/ReviveView.h"
 #include "gameplay/WinResultView.h"
+#include "gameplay/Witness.h"
+#include "gameplay/WitnessManager.h"
 #include "gameplay/PlainSlotLook.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
@@ -336,7 +338,12 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     gameplay->_camManager = camManager;
     gameplay->_levelManager = levelManager;
     gameplay->_inputManager = input;
-    gameplay->_witnessManager = group->AddComponent<WitnessManager>();
+    auto* witnesses = group->AddComponent<WitnessManager>();
+    // Bottom-left, above the bottom group.
+    witnesses->_witness = ResultViewTemplates::BuildWitness(canvas, -960 + kBottomHeight + 170);
+    // Drawn with the display, under the level's end and the loading view.
+    witnesses->_witness->transform().SetSiblingIndex(bottom->transform().GetSiblingIndex() + 1);
+    gameplay->_witnessManager = witnesses;
     gameplay->healthManager = health;
     gameplay->countDownManager = countdown;
     gameplay->ViewManager = views;

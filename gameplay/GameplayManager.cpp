@@ -31,6 +31,7 @@
 #include "gameplay/HintButton.h"
 #include "gameplay/LevelEndSeams.h"
 #include "gameplay/TutorialLevel4.h"
+#include "level/WitnessCard.h"
 #include "gameplay/RetryLevelData.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
@@ -206,6 +207,8 @@ void GameplayManager::Start() {
     }
     if (auto* w = _witnessManager.Get()) {
         w->WitnessClickedCallback.Add(this, [] { Feedback(); });
+        w->WitnessClickedCallback.Add(this, [this] { ProcessWitnessClicked(); });
+        w->SetMainLevelManager(MainLevelManager());
         w->Initialize();
     }
     AbGroup g = FirstGroup();
@@ -382,7 +385,7 @@ void GameplayManager::StartLevel() {
                                                                        : std::optional<eng::Sprite>(level->CriminalToggleSprite));
     }
     UpdateCriminalCountText();
-    if (auto* w = _witnessManager.Get()) w->ImmediateHide();
+    if (auto* w = _witnessManager.Get()) w->ImmediateHideWitness();
     if (views) {
         views->SetCriminalObjectiveGOs(!level->IsWinWhenCriminalsFound());
         if (auto* l = views->FullLoadingView.Get()) l->ImmediateShow();
@@ -494,6 +497,12 @@ Sequence GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         if (auto* t = views->TopGroupView.Get()) s.Append(t->AnimateShow(0.4f));
         if (auto* b = views->BotGroupView.Get()) s.Join(b->AnimateShow(0.4f));
     }
+    if (IsWitnessUI() && level->CanShowMoreWitness())
+        if (WitnessManager* w = _witnessManager.Get()) {
+            w->UpdateWitnessPortrait(level);
+            s.Join(w->AnimateShowWitness());
+            level->AddWitnessShown(1);
+        }
     if (!isProgressLoaded) {
         int k = 0;
         for (SlotMono* slot : level->Slots()) {
@@ -539,6 +548,11 @@ void GameplayManager::OnInputManagerClickSlot(SlotMono* slot) {
     if (!slot->IsOpened()) {
         if (slot->IsEmptySlot()) {
             slot->AnimatePressAbort();
+            return;
+        }
+        // A closed witness card sells its clue instead of being judged.
+        if (auto* witness = dynamic_cast<WitnessCard*>(slot)) {
+            HandleOpenWitnessCard(witness);
             return;
         }
         if (!level->IsEditMode) {
@@ -686,6 +700,7 @@ Sequence GameplayManager::AnimateOpenSlot(SlotMono* slot, bool isCorrect, const 
             if (Level* lv = levelRef.Get()) lv->CompleteLevel(isWin);
         });
     }
+    if (!outcome) s.AppendCallback(this, [this] { UpdateWitnessAfterOpening(); });
     s.AppendCallback(this, [this] { PublishState(); });
     IsAnimatingOpenSlot = wasAnimating;
     return s;

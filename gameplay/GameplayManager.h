@@ -38,6 +38,7 @@ class FailResultView;
 class HintButton;
 class ReviveView;
 class WinResultView;
+class WitnessCard;
 namespace eng {
 class Button;
 }
@@ -169,6 +170,16 @@ public:
     void TryBuyBooster(GameItemType boosterType);
     void HandleBuyBoosterSuccess(GameItemType boosterType);
     void ShowShop();
+
+    // ---- witnesses ----
+    void HandleOpenWitnessCard(WitnessCard* witnessCard);
+    void OpenWitnessCard(WitnessCard* witnessCard, const GameItem& witnessCost);
+    void ProcessWitnessClicked();
+    void OpenWitnessUI(const GameItem& itemCost);
+    // After an opening that leaves the level running: the answered witness
+    // leaves and, while the level allows more, another comes.
+    void UpdateWitnessAfterOpening();
+    bool IsWitnessUI() const;
 
     // ---- saved records ----
     void CheckToSaveLevelProgress(Level* level);

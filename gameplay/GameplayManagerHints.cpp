@@ -12,7 +12,9 @@
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/HintButton.h"
 #include "gameplay/LevelEndLinks.h"
-#include "gameplay/LevelEndSeams.h"
+#include "gameplay/WitnessManager.h"
+#include "level/LevelCard.h"
+#include "level/WitnessCard.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
 #include "ui_kit/KitLinks.h"
@@ -159,3 +161,101 @@ void GameplayManager::HandleBuyBoosterSuccess(GameItemType boosterType) {
     }
 }
 
+// ---- witnesses ----
+
+void GameplayManager::HandleOpenWitnessCard(WitnessCard* witnessCard) {
+    if (!witnessCard) return;
+    if (HintButton* hint = HintButtonView(); hint && hint->ButtonState() == BoosterButtonState::Active) {
+        witnessCard->AnimatePressAbort();
+        IsAnimatingOpenSlot = false;
+        return;
+    }
+    GameMainLevelManager* main = MainLevelManager();
+    if (!main) return;
+    const GameItem cost = main->GetWitnessCost();
+    eng::Ref<WitnessCard> card(witnessCard);
+    if (cost.ItemType == GameItemType::Ads) {
+        ShowRV(std::string(GameConstants::RVAskWitness), eng::Delegate<void()>(this, [this, card, cost] {
+                   if (WitnessCard* c = card.Get()) OpenWitnessCard(c, cost);
+               }),
+               {});
+        return;
+    }
+    if (Held(GameItemType::Coin) < cost.IntValue) {
+        ShowShop();
+        return;
+    }
+    OpenWitnessCard(witnessCard, cost);
+}
+
+void GameplayManager::OpenWitnessCard(WitnessCard* witnessCard, const GameItem& witnessCost) {
+    if (!witnessCard) return;
+    IsAnimatingOpenSlot = true;
+    AddSpentItem(witnessCost);
+    Take(witnessCost);
+    if (auto* card = dynamic_cast<LevelCard*>(CurrentLevel())) {
+        auto [answers, clue] = card->GenerateWitnessData();
+        witnessCard->SetAnswerSlots(answers);
+        witnessCard->SetRawL10NString(clue);
+    }
+    GameplayViewManager* views = ViewManager.Get();
+    AnimateOpenSlot(witnessCard, true, views ? &views->CorrectSpawnPrefab : nullptr, AudioClipType::HintUsage,
+                    nullptr);
+}
+
+void GameplayManager::ProcessWitnessClicked() {
+    Level* level = CurrentLevel();
+    WitnessManager* w = _witnessManager.Get();
+    if (!level || level->IsCompleted() || !w) return;
+    if (w->IsWitnessClueOpen()) {
+        HighlightAnswerSlots(w->GetWitnessAnswers());
+        return;
+    }
+    GameMainLevelManager* main = MainLevelManager();
+    if (!main) return;
+    const GameItem cost = main->GetWitnessCost();
+    if (cost.ItemType == GameItemType::Ads) {
+        ShowRV(std::string(GameConstants::RVAskWitness),
+               eng::Delegate<void()>(this, [this, cost] { OpenWitnessUI(cost); }), {});
+        return;
+    }
+    if (Held(GameItemType::Coin) < cost.IntValue) {
+        ShowShop();
+        return;
+    }
+    OpenWitnessUI(cost);
+}
+
+void GameplayManager::OpenWitnessUI(const GameItem& itemCost) {
+    WitnessManager* w = _witnessManager.Get();
+    Level* level = CurrentLevel();
+    if (!w || !level || level->IsCompleted()) return;
+    AddSpentItem(itemCost);
+    Take(itemCost);
+    w->UpdateWitnessClue(level);
+    w->AnimateClueOpen();
+}
+
+bool GameplayManager::IsWitnessUI() const {
+    GameMainLevelManager* main = MainLevelManager();
+    return main && main->WitnessViewType == WitnessViewType::UI;
+}
+
+void GameplayManager::UpdateWitnessAfterOpening() {
+    Level* level = CurrentLevel();
+    WitnessManager* w = _witnessManager.Get();
+    if (!level || level->IsCompleted() || level->Life() <= 0 || !w || !w->IsWitnessClueCompleted()) return;
+    Sequence hide = w->AnimateHideWitness();
+    if (!IsWitnessUI() || !level->CanShowMoreWitness()) return;
+    // The next witness comes 0.3 s after this one has left.
+    eng::Ref<Level> levelRef(level);
+    hide.AppendInterval(0.3f);
+    hide.AppendCallback(this, [this, levelRef] {
+        WitnessManager* wm = _witnessManager.Get();
+        Level* lv = levelRef.Get();
+        if (!wm || !lv || lv->IsCompleted() || !lv->CanShowMoreWitness()) return;
+        wm->UpdateWitnessPortrait(lv);
+        wm->AnimateShowWitness();
+        lv->AddWitnessShown(1);
+    });
+}

@@ -16,6 +16,8 @@
 #include "ui_kit/ButtonShine.h"
 #include "ui_kit/HorizontalSizeBarView.h"
 #include "gameplay/WinResultView.h"
+#include "gameplay/Witness.h"
+#include "level/Portrait.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitTemplates.h"
 #include "ui_kit/Rotator.h"
@@ -395,6 +397,61 @@ BoosterBuyPopup* BuildBoosterBuyPopup(GameObject* canvas) {
     popup->_closeButton = CloseButton(panel);
     popup->ImmediateHide();
     return popup;
+}
+
+Witness* BuildWitness(GameObject* parent, float y) {
+    Engine::BuildScope scope(Engine::Current());
+    GameObject* root = GameObject::Create<RectTransform>("Witness", parent);
+    root->transformAs<RectTransform>()->Set({0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {-150, y}, {150, 210});
+    auto* w = root->AddComponent<Witness>();
+    w->_rectTransform = root->transformAs<RectTransform>();
+    KT::Sliced(KT::Stretched("Frame", root), KitArt::Rounded(), KitArt::kPaper);
+    GameObject* portraitGo = KT::Element("Portrait", root, {0, 12}, {130, 170});
+    auto* portrait = portraitGo->AddComponent<Portrait>();
+    std::vector<PortraitPart*> parts;
+    for (auto [partName, type] : {std::pair{"Background", PortraitPartType::Background},
+                                  std::pair{"FullBody", PortraitPartType::FullBody}}) {
+        GameObject* layer = KT::Stretched(partName, portraitGo);
+        auto* part = layer->AddComponent<PortraitPart>();
+        part->SetPartType(type);
+        auto* img = layer->AddComponent<Image>();
+        img->SetRaycastTarget(false);
+        img->SetColor(Color::Clear());
+        part->SetImage(img);
+        parts.push_back(part);
+    }
+    portrait->SetParts(parts);
+    w->_portrait = portrait;
+    auto* hit = root->AddComponent<Image>();
+    hit->SetColor(Color::Clear());
+    w->_button = root->AddComponent<Button>();
+
+    GameObject* coinGroup = KT::Element("CoinGroup", root, {0, -92}, {140, 50});
+    w->_coinGroup = coinGroup;
+    GameObject* coinBar = KT::Stretched("CoinBar", coinGroup);
+    KT::Sliced(coinBar, KitArt::Pill(), KitArt::kPanel)->SetRaycastTarget(false);
+    KT::Picture(KT::Element("Coin", coinBar, {-42, 0}, {40, 40}), ItemSprite(GameItemType::Coin));
+    w->_coinCostText = KT::Label(KT::Element("Cost", coinBar, {18, 0}, {90, 44}), "", KitArt::kLabelSize, KitArt::kLight);
+    w->_coinBar = coinBar;
+    GameObject* adGroup = KT::Element("AdGroup", root, {0, -92}, {70, 70});
+    w->_adGroup = adGroup;
+    GameObject* adIcon = KT::Stretched("AdIcon", adGroup);
+    VideoMark(adIcon, {0, 0});
+    w->_adIcon = adIcon;
+
+    GameObject* balloon = GameObject::Create<RectTransform>("Balloon", root);
+    balloon->transformAs<RectTransform>()->Set({1, 0.5f}, {1, 0.5f}, {0, 0.5f}, {20, 40}, {560, 190});
+    KT::Sliced(balloon, KitArt::Rounded(), Color::White())->SetRaycastTarget(false);
+    w->_balloonRectTransform = balloon->transformAs<RectTransform>();
+    w->_balloonText = KT::Label(KT::Element("Text", balloon, {0, 0}, {520, 160}), "", KitArt::kBodySize - 6, KitArt::kInk,
+                                false);
+    GameObject* stamp = KT::Element("Cleared", balloon, {200, 50}, {120, 120});
+    KT::Picture(stamp, KitArt::Circle(), KitArt::kEnergy.WithAlpha(0.85f));
+    KT::Label(KT::Stretched("Mark", stamp), "✓", 70, Color::White());
+    w->_balloonClearedRectTransform = stamp->transformAs<RectTransform>();
+    w->_balloonRectTransform->SetLocalScale({0, 0, 0});
+    stamp->transform().SetLocalScale({0, 0, 0});
+    return w;
 }
 
 } // namespace ResultViewTemplates

@@ -13,6 +13,7 @@ class HealthManager;
 class HintButton;
 class ReviveView;
 class WinResultView;
+class Witness;
 
 namespace ResultViewTemplates {
 
@@ -27,5 +28,7 @@ HealthManager* BuildHealth(eng::GameObject* parent, eng::Vec2 pos, eng::GameObje
 CountDownManager* BuildCountDown(eng::GameObject* parent, eng::Vec2 pos, eng::GameObject* canvas);
 HintButton* BuildHintButton(eng::GameObject* parent, eng::Vec2 pos);
 BoosterBuyPopup* BuildBoosterBuyPopup(eng::GameObject* canvas);
+// The on-screen witness at the left edge of `parent`, `y` above its centre.
+Witness* BuildWitness(eng::GameObject* parent, float y);
 
 } // namespace ResultViewTemplates

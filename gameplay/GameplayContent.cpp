@@ -27,6 +27,7 @@
 #include "gameplay/Witness.h"
 #include "gameplay/WitnessManager.h"
 #include "gameplay/PlainSlotLook.h"
+#include "gameplay/PlayAddons.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -166,6 +167,7 @@ eng::Prefab WrongPrefab() {
 } // namespace
 
 GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
+    PlayAddons::Register();
     // ---- camera and the level's world ----
     GameObject* camGo = GameObject::Create("GameplayCamera", group);
     camGo->SetTag("MainCamera");

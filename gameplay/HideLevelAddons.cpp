@@ -8,13 +8,6 @@ using namespace eng;
 
 namespace {
 
-const bool registered = [] {
-    LevelAddonTypes::Register<HideChancesLevelAddon>("HideChancesLevelAddon");
-    LevelAddonTypes::Register<HideCoinLevelAddon>("HideCoinLevelAddon");
-    LevelAddonTypes::Register<HideMenuLevelAddon>("HideMenuLevelAddon");
-    return true;
-}();
-
 GameplayViewManager* Hud(const Ref<GameplayManager>& gm) { return gm ? gm->ViewManager.Get() : nullptr; }
 
 void Off(Component* c) {

@@ -12,11 +12,6 @@ using namespace eng;
 
 namespace {
 
-const bool registered = [] {
-    LevelAddonTypes::Register<TutorialLevel4>(TutorialLevel4::TypeName);
-    return true;
-}();
-
 void SetActive(const Ref<GameObject>& go, bool value) {
     if (GameObject* g = go.Get()) g->SetActive(value);
 }

@@ -228,3 +228,80 @@ TEST_F(HintButtonTest, TextsOfLockAndStock) {
 }
 
 } // namespace
+
+// ---- the booster popup and the hint intro panel ----
+
+#include "gameplay/BoosterBuyPopup.h"
+#include "gameplay/HintIntroView.h"
+#include "gameplay/ResultViewTemplates.h"
+
+namespace {
+
+class BoosterViewsTest : public gptest::GameplayTest {};
+
+TEST_F(BoosterViewsTest, BuyPopupShowsItsPriceAndAnswers) {
+    struct Case {
+        GameItem cost;
+        bool coinShown;
+        const char* costText;
+    };
+    const Case cases[] = {{GameItem(GameItemType::Coin, 1200), true, "1,200"}, {GameItem(GameItemType::Ads, 1), false, ""}};
+    BoosterBuyPopup* popup = ResultViewTemplates::BuildBoosterBuyPopup(canvas);
+    Frames(1);
+    std::vector<GameItemType> bought;
+    int closes = 0;
+    popup->BuyClickedCallback.Add(canvas, [&](GameItemType t) { bought.push_back(t); });
+    popup->CloseClickedCallback.Add(canvas, [&] { ++closes; });
+    for (const Case& c : cases) {
+        popup->SetupView(GameItem(GameItemType::Hint, 3), c.cost);
+        EXPECT_EQ(popup->_buyQtyText->text(), "x3");
+        EXPECT_EQ(popup->_buyCoinButton->gameObject().activeSelf(), c.coinShown);
+        EXPECT_EQ(popup->_buyAdButton->gameObject().activeSelf(), !c.coinShown);
+        if (c.coinShown) {
+            EXPECT_EQ(popup->_buyCoinCostText->text(), c.costText);
+        }
+    }
+    popup->_buyAdButton->onClick.Invoke();
+    popup->_buyCoinButton->onClick.Invoke();
+    EXPECT_EQ(bought, (std::vector<GameItemType>{GameItemType::Hint, GameItemType::Hint}));
+    popup->AnimateShow();
+    Seconds(1);
+    popup->_closeButton->onClick.Invoke();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(popup->IsShow());
+}
+
+TEST_F(BoosterViewsTest, HintIntroRevealsItsPartsInTurn) {
+    GameObject* root = gptest::Element("HintIntro", canvas, {}, {800, 800});
+    GameObject* desc = gptest::Element("Desc", root);
+    GameObject* button = gptest::Element("Button", root);
+    HintIntroView* view;
+    {
+        Engine::BuildScope scope(*engine);
+        view = root->AddComponent<HintIntroView>();
+        view->_canvasGroup = root->AddComponent<CanvasGroup>();
+        view->_descText = desc->AddComponent<Text>();
+        view->_button = button->AddComponent<Button>();
+    }
+    int clicks = 0;
+    view->ButtonClickedCallback.Add(canvas, [&] { ++clicks; });
+    Frames(1);
+    view->ImmediateHide();
+    view->AnimateShow();
+    Seconds(0.45);
+    EXPECT_FLOAT_EQ(view->_canvasGroup->alpha(), 1);
+    EXPECT_FLOAT_EQ(view->_descText->color().a, 0);  // its 0.5 s wait
+    Seconds(1);
+    EXPECT_FLOAT_EQ(view->_descText->color().a, 1);
+    EXPECT_FLOAT_EQ(view->_button->transform().localScale().x, 0);  // its 1.5 s wait
+    Seconds(2.2);
+    EXPECT_FLOAT_EQ(view->_button->transform().localScale().x, 1);
+    view->_button->onClick.Invoke();
+    EXPECT_EQ(clicks, 1);
+    view->AnimateHide(0.3f);
+    Seconds(0.4);
+    EXPECT_FLOAT_EQ(view->_canvasGroup->alpha(), 0);
+    EXPECT_FALSE(view->_canvasGroup->blocksRaycasts());
+}
+
+} // namespace

@@ -13,6 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMeasure.h"
 #include "gameplay/ResultViewTemplates.h"
+#include "gameplay/GameplayHudViews.h"
+#include "gameplay/ReviveView.h"
 #include "gameplay/WinResultView.h"
 #include "support/PictureCompare.h"
 #include "ui_kit/KitArt.h"
@@ -88,4 +90,30 @@ TEST_F(ResultScreensTest, WinViewWithItsRewardFlyingAndItsButtons) {
     testsupport::ExpectMatchesReference(Picture(), kReferences / "win_view_buttons.png");
 }
 
+TEST_F(ResultScreensTest, ReviveViewWithTheChanceMarksFlownIn) {
+    ReviveView* view = ResultViewTemplates::BuildReviveView(canvas, {0, 640});
+    Frames(1);
+    CoinRVPayOption pay;
+    pay.SetIsCoinActive(true);
+    pay.SetCoinCost(100);
+    pay.SetCoinRewardQty(1);
+    pay.SetIsRVActive(true);
+    pay.SetRVRewardQty(1);
+    view->UpdatePayButtons(pay);
+    view->AnimateShow();
+    Seconds(0.2);
+    // The row is on its way from the display into the popup.
+    const float y = view->_lifeCanvasGroup->transform().position().y;
+    EXPECT_LT(y, view->_gameLifeRef->position().y);
+    EXPECT_GT(y, view->_popupLifeRef->position().y);
+    Seconds(2.5);
+    EXPECT_EQ(view->_buttonCoinLifeText->text(), "+1 Chances");
+    EXPECT_EQ(view->_buttonCoinCostText->text(), "100");
+    EXPECT_EQ(view->_chancesView->Value(), 3);
+    EXPECT_TRUE(view->_actionAdButton->interactable());
+    EXPECT_FLOAT_EQ(view->_cancelButton->transform().localScale().x, 1);
+    testsupport::ExpectMatchesReference(Picture(), kReferences / "revive_view.png");
+}
+
 } // namespace
+

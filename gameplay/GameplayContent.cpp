@@ -106,7 +106,7 @@ GameplaySettingPopup* BuildSettingPopup(GameObject* canvas) {
                                          KitArt::kSteelDark, KitArt::kLight);
         button = b;
         border = b->GetComponent<eng::Image>();
-        state = b->gameObject().GetComponentInChildren<eng::Text>();
+        state = b->gameObject().GetComponentInChildren<eng::Text>(true);
     };
     row("Sound", "声音", 190, popup->_soundButton, popup->_soundButtonBorder, popup->_soundStateText);
     row("Haptic", "振动", 40, popup->_hapticButton, popup->_hapticButtonBorder, popup->_hapticStateText);
@@ -129,8 +129,8 @@ InputToggleView* BuildToggle(GameObject* bottom) {
                                         KitArt::kEnergyDark, KitArt::kLight);
     view->_captureButton = K::RaisedButton(root, "CaptureButton", "罪犯", {190, 0}, {320, 150}, KitArt::kRed,
                                            eng::Color::Hex(0xA93237), KitArt::kLight);
-    view->_openText = view->_openButton->gameObject().GetComponentInChildren<eng::Text>();
-    view->_captureText = view->_captureButton->gameObject().GetComponentInChildren<eng::Text>();
+    view->_openText = view->_openButton->gameObject().GetComponentInChildren<eng::Text>(true);
+    view->_captureText = view->_captureButton->gameObject().GetComponentInChildren<eng::Text>(true);
     return view;
 }
 

@@ -83,7 +83,7 @@ Level* GameplayManager::CurrentLevel() const {
 GameMainLevelManager* GameplayManager::MainLevelManager() const {
     if (auto* gm = GameplayLinks::GameManager())
         if (auto* m = gm->MainLevelManager()) return m;
-    if (!mainLevelManager_) const_cast<GameplayManager*>(this)->mainLevelManager_ = eng::FindObjectOfType<GameMainLevelManager>(true);
+    if (!mainLevelManager_) mainLevelManager_ = eng::FindObjectOfType<GameMainLevelManager>(true);
     return mainLevelManager_.Get();
 }
 

@@ -64,7 +64,6 @@ struct SpecialLevelConfig {
 
 class GameplayManager : public eng::Component, public IAnalyticsExtraDataProvider, public IGameplayOpenState {
 public:
-    static constexpr const char* TemplateName = "GameplayManager";
     static constexpr std::string_view MainProgressPrefKey = "PrefKey_MainProgress";
 
     // ---- template values ----
@@ -104,6 +103,11 @@ public:
     bool AnimatingOpenSlot() const override { return IsAnimatingOpenSlot; }
 
     // ---- level start ----
+    // A new level in place: the per-attempt data afresh, then the start.
+    void ResetThenStartLevel() {
+        ResetGameplayData();
+        StartLevel();
+    }
     bool IsSpecialLevel() const;
     void ResetGameplayData();
     void SetLevelWitness(Level* level);
@@ -282,7 +286,7 @@ private:
     void OnOpeningShown(Level* level);
     int32_t SpentAmount(GameItemType type) const;
 
-    eng::Ref<GameMainLevelManager> mainLevelManager_;
+    mutable eng::Ref<GameMainLevelManager> mainLevelManager_;
     eng::Connection itemChanged_;
     eng::Ref<Level> completedHooked_;
     bool _isWinDecided = false;

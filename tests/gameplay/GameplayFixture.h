@@ -4,6 +4,7 @@
 // Taps go through the engine's input source, as a finger's would.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "gameplay/GameplayCameraManager.h"
 #include "gameplay/GameplayContent.h"
 #include "gameplay/GameplayInputManager.h"
+#include "gameplay/GameplayLinks.h"
 #include "gameplay/GameplayManager.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
@@ -34,6 +36,25 @@ struct FakeRecord : IPersonalDataLevelNumber {
     int32_t GetLevelNumber() override { return level; }
     void SetLevelNumber(int32_t n) override { level = n; }
     bool SavePersonalData() override { return true; }
+};
+
+// A game manager that counts the feedback it gives.
+class FakeGame : public eng::Component, public IGameplayGameManager {
+public:
+    int feedback = 0;
+    bool sound = true, haptic = true;
+    void TriggerButtonFeedback() override { ++feedback; }
+    bool IsSoundEnabled() const override { return sound; }
+    void SetSoundEnabled(bool v) override { sound = v; }
+    bool IsHapticEnabled() const override { return haptic; }
+    void SetHapticEnabled(bool v) override { haptic = v; }
+    void TryShowBanner() override {}
+    bool IsWinWhenCriminalsFound() const override { return false; }
+    GameplayMode CurrentGameplayMode() const override { return GameplayMode::Main; }
+    BaseHapticManager* HapticManager() override { return nullptr; }
+    GameMainLevelManager* MainLevelManager() override { return nullptr; }
+    int menus = 0;
+    void ReturnToMenu() override { ++menus; }
 };
 
 // A 2x2 grid: S0-1 is the criminal, S1-0 starts open.
@@ -59,6 +80,7 @@ protected:
         KitLinks::SetInventoryManager(inventory);
     }
     void TearDown() override {
+        GameplayLinks::SetGameManager(nullptr);
         KitLinks::SetInventoryManager(nullptr);
         MainLevelLinks::SetPersonalData(nullptr);
         testsupport::EngineTest::TearDown();
@@ -75,10 +97,13 @@ protected:
     }
 
     // Builds the content and plays the level start and its intro.
-    void Play(int levelNumber, std::shared_ptr<const LevelTemplate> level, bool skipIntro = true) {
+    // `beforeStart` may swap parts of the content before the manager starts.
+    void Play(int levelNumber, std::shared_ptr<const LevelTemplate> level, bool skipIntro = true,
+              const std::function<void()>& beforeStart = nullptr) {
         main->SetLevelNumber(levelNumber);
         gm = GameplayContent::BuildMainMode(eng::GameObject::Create("MainGameplay"));
         gm->GetLevelManager()->SetDebugLevelPrefab(std::move(level));
+        if (beforeStart) beforeStart();
         Frames(2);
         if (skipIntro) Seconds(4);
     }

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateBoard.h"
+#include "gameplay/GameplayRecordPlayer.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/LevelEndSeams.h"
@@ -263,6 +264,120 @@ TEST_F(GameplayPlayTest, ALevelNumberWithoutATemplateIsANoticeNotACrash) {
     EXPECT_TRUE(gm->ViewManager->NoticeText->gameObject().activeSelf());
     Seconds(3);
     EXPECT_FALSE(gm->ViewManager->NoticeText->gameObject().activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameplayPlayTest, TheRecordPlayerOpensTheListedClosedSlotsInOrder) {
+    Play(1, Template("Grid", kSmallGrid));
+    auto* player = gm->gameObject().AddComponent<GameplayRecordPlayer>();
+    player->_gameplayManager = gm;
+    player->_textAsset = "S1-1\r\n\r\nS1-0\nS9-9\nS0-0";  // S1-0 is open already, S9-9 is no slot
+    player->_perSlotInterval = 1;
+    // Two intervals, and 0.1 s before S1-0 clears once both slots its clue names are open.
+    EXPECT_NEAR(player->AnimatePlay().Duration(), 2.1f, 1e-4f);
+    EXPECT_TRUE(Slot("S1-1")->IsOpened()) << "an opening's state is set when its sequence is built";
+    EXPECT_TRUE(Slot("S0-0")->IsOpened());
+    EXPECT_FALSE(Slot("S0-1")->IsOpened());
+    player->Stop();
+    Seconds(3);
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GameplayPlayTest, AMissingLevelBelowTheMenuLevelGoesOnToTheNextLevelThatExists) {
+    struct Case {
+        int level;
+        int expectedLevel;  // 0: back to the menu
+    };
+    for (const Case& c : std::vector<Case>{{2, 3}, {5, 0}}) {
+        SCOPED_TRACE(c.level);
+        auto* game = GameObject::Create("Game")->AddComponent<gameplaytest::FakeGame>();
+        GameplayLinks::SetGameManager(game);
+        GameMainLevelManager::Values v;
+        v._levelPrefabs = {"Level_01", "Level_03", "Level_06"};
+        v._localLevelOrder.SetFTUELevelOrder("Level_01 Missing Level_03 Missing Missing");
+        main->ApplyValues(v);
+        main->SetLevelNumber(c.level);
+        gm = GameplayContent::BuildMainMode(GameObject::Create("MainGameplay"));
+        Frames(3);
+        EXPECT_EQ(CurrentLevel(), nullptr);
+        Seconds(2);
+        if (c.expectedLevel) {
+            EXPECT_EQ(main->LevelNumber(), c.expectedLevel);
+            ASSERT_NE(CurrentLevel(), nullptr);
+            EXPECT_EQ(CurrentLevel()->gameObject().name(), "Level_03");
+            EXPECT_EQ(game->menus, 0);
+        } else {
+            EXPECT_EQ(CurrentLevel(), nullptr);
+            EXPECT_EQ(game->menus, 1);
+        }
+        Destroy(&gm->gameObject());
+        Destroy(&game->gameObject());
+        Frames(1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A health mode that records what play asks of it.
+class RecordingHealth : public HealthManager {
+public:
+    std::vector<float> taken;
+    int inits = 0;
+    void MinusHealth(float amount) override { taken.push_back(amount); }
+    void InitValue(LevelDifficulty) override { ++inits; }
+};
+
+TEST_F(GameplayPlayTest, InGroupBAWrongCallCostsHealthNotLife) {
+    struct Case {
+        int level;
+        float perWrong;  // what play leaves for a wrong call
+        int inits;
+        bool barShown;
+    };
+    for (const Case& c : std::vector<Case>{{2, 0.f, 1, false}, {4, 25.f, 0, true}, {6, 25.f, 1, true}}) {
+        SCOPED_TRACE(c.level);
+        SetGroup("B");
+        RecordingHealth* health = nullptr;
+        Play(c.level, Template("Grid", kSmallGrid), true, [&] {
+            health = gm->gameObject().AddComponent<RecordingHealth>();
+            health->minusPerWrong = 25;
+            health->minusPerSecond = 1;
+            gm->healthManager = health;
+        });
+        EXPECT_EQ(health->inits, c.inits) << "level 4's notice starts the health itself";
+        EXPECT_EQ(gm->ViewManager->HealthBarView->activeSelf(), c.barShown);
+        ToCaptureMode();
+        Tap("S0-0");
+        EXPECT_EQ(health->taken, std::vector<float>{c.perWrong});
+        EXPECT_FALSE(health->isPause) << "the wrong effect's end gives the display back";
+        EXPECT_EQ(CurrentLevel()->Life(), 3);
+        Destroy(&gm->gameObject());
+        DestroyImmediate(GameObject::Find("ABTest"));
+        Frames(1);
+    }
+}
+
+TEST_F(GameplayPlayTest, QuittingFromTheSettingsSavesTheProgressThenLeaves) {
+    auto* game = GameObject::Create("Game")->AddComponent<gameplaytest::FakeGame>();
+    GameplayLinks::SetGameManager(game);
+    Play(6, Template("Grid", kSmallGrid));
+    Tap("S0-0");
+    GameplaySettingPopup* popup = gm->ViewManager->SettingPopup.Get();
+    EXPECT_TRUE(popup->_quitLevelButton->interactable()) << "level 6 may go to the menu";
+    int feedback = game->feedback;
+    popup->_quitLevelButton->onClick.Invoke();
+    EXPECT_EQ(game->feedback, feedback + 1);
+    EXPECT_TRUE(Prefs::HasKey("PrefKey_MainProgress"));
+    EXPECT_EQ(game->menus, 1);
 }
 
 } // namespace

@@ -19,17 +19,8 @@ using gameplaytest::kSmallGrid;
 
 namespace {
 
-// Exposes the protected policy operations.
-class OpenGameplayManager : public GameplayManager {
-public:
-    using GameplayManager::_levelNumber;
-    using GameplayManager::HandleLevelFail;
-    using GameplayManager::IsLevelProgressSavable;
-};
-
 class GameplayRecordsTest : public GameplayTest {
 protected:
-    OpenGameplayManager* Open() const { return static_cast<OpenGameplayManager*>(static_cast<GameplayManager*>(gm)); }
     void NewRun() {
         Destroy(&gm->gameObject());
         Frames(1);
@@ -125,8 +116,8 @@ TEST_F(GameplayRecordsTest, ADeclinedReviveMakesTheNextAttemptsEasier) {
     main->SetIsOpenMoreOnRetry(true);
     Play(7, Template("L7", kSmallGrid));
     EXPECT_EQ(gm->LevelAttemptCount, 1);
-    Open()->LevelAttemptCount = 2;
-    Open()->HandleLevelFail();  // the revive declined at attempt 2
+    // The revive declined at attempt 2: what the main mode's failure record saves.
+    RetryLevelData(CurrentLevel(), 2).SaveToPref();
     RetryLevelData saved = RetryLevelData::NewFromPref();
     ASSERT_EQ(saved.ShuffledClosedSlotIds().size(), 3u);
     NewRun();

@@ -1,0 +1,143 @@
+// The gameplay scene with the largest shipped main level running: one frame
+// (the engine's step alone, and the step with the drawing), and a level start
+// in place, beside yardsticks of the same run: the demo scene's frame at the
+// same size, and setting up the same level from its template alone.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/GameInventoryManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/ui/TextMeasure.h"
+#include "gameplay/GameplayContent.h"
+#include "gameplay/GameplayManager.h"
+#include "level/GameMainLevelManager.h"
+#include "level/Level.h"
+#include "level/LevelTemplate.h"
+#include "level/MainLevelLinks.h"
+#include "support/DemoScene.h"
+
+namespace {
+
+using namespace eng;
+
+constexpr int kLargestLevelNumber = 9;  // Level_09, the most slot records
+
+struct Record : IPersonalDataLevelNumber {
+    int32_t level = kLargestLevelNumber;
+    int32_t GetLevelNumber() override { return level; }
+    void SetLevelNumber(int32_t n) override { level = n; }
+    bool SavePersonalData() override { return true; }
+};
+
+struct PlayScene {
+    std::unique_ptr<Engine> engine;
+    GameplayManager* gameplay = nullptr;
+
+    explicit PlayScene(int w, int h) {
+        engine = std::make_unique<Engine>();
+        Screen::SetSize(w, h);
+        MainLevelLinks::SetPersonalData(std::make_shared<Record>());
+        GameplayContent::RegisterStandaloneScene("PlayBench");
+        SceneManager::LoadScene("PlayBench");
+        engine->RunFrames(300);  // past the intro: taps are taken
+        gameplay = FindObjectOfType<GameplayManager>();
+    }
+    ~PlayScene() {
+        engine.reset();
+        MainLevelLinks::SetPersonalData(nullptr);
+    }
+};
+
+void BM_GameplayFrameStep(benchmark::State& state) {
+    PlayScene play(1080, 1920);
+    if (!play.gameplay || !play.gameplay->CurrentLevel()) {
+        state.SkipWithError("no level in play");
+        return;
+    }
+    for (auto _ : state) play.engine->Step();
+    state.counters["slots"] = static_cast<double>(play.gameplay->CurrentLevel()->Slots().size());
+}
+
+void BM_GameplayFrameStepAndDraw(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    PlayScene play(w, h);
+    auto renderer = Renderer::Headless(w, h);
+    if (!renderer || !play.gameplay || !play.gameplay->CurrentLevel()) {
+        state.SkipWithError("no renderer or no level");
+        return;
+    }
+    SceneRenderer scenes(*renderer);
+    scenes.DrawFrame(*renderer);
+    for (auto _ : state) {
+        play.engine->Step();
+        scenes.DrawFrame(*renderer);
+    }
+    state.counters["elements"] = static_cast<double>(scenes.drawn().size());
+    TextMeasure::Install(nullptr);
+}
+
+// Yardstick: the demo scene's frame at the same size, same run.
+void BM_DemoSceneStepAndDraw(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    auto engine = std::make_unique<Engine>();
+    Screen::SetSize(w, h);
+    auto renderer = Renderer::Headless(w, h);
+    if (!renderer) {
+        state.SkipWithError("no headless renderer");
+        return;
+    }
+    SceneRenderer scenes(*renderer);
+    testsupport::RegisterDemoScene();
+    SceneManager::LoadScene(testsupport::kDemoScene);
+    engine->RunFrames(40);
+    scenes.DrawFrame(*renderer);
+    for (auto _ : state) {
+        engine->Step();
+        scenes.DrawFrame(*renderer);
+    }
+    TextMeasure::Install(nullptr);
+}
+
+void BM_GameplayStartLevel(benchmark::State& state) {
+    PlayScene play(1080, 1920);
+    if (!play.gameplay) {
+        state.SkipWithError("no gameplay manager");
+        return;
+    }
+    for (auto _ : state) {
+        play.gameplay->ResetThenStartLevel();
+        state.PauseTiming();
+        play.engine->Step();  // the previous level's memory goes at the end of a frame
+        state.ResumeTiming();
+    }
+}
+
+// Yardstick: the same level set up from its template and destroyed, alone.
+void BM_LevelSetUpAlone(benchmark::State& state) {
+    auto engine = std::make_unique<Engine>();
+    auto t = LevelTemplate::Load("Level_09");
+    if (!t) {
+        state.SkipWithError("no Level_09");
+        return;
+    }
+    for (auto _ : state) {
+        Level* level = t->Instantiate(nullptr);
+        DestroyImmediate(&level->gameObject());
+        state.PauseTiming();
+        engine->Step();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_GameplayFrameStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameplayFrameStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemoSceneStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayStartLevel)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelSetUpAlone)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,170 @@
+// The heads-up display's small views and the holder's one-time wiring.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GameplayFixture.h"
+#include "core/ABTestManager.h"
+#include "gameplay/GameplayHudViews.h"
+#include "gameplay/GameplayViewManager.h"
+#include "support/UiTestSupport.h"
+
+using namespace eng;
+using gameplaytest::GameplayTest;
+using gameplaytest::FakeGame;
+using gameplaytest::kSmallGrid;
+
+namespace {
+
+class HudViewsTest : public GameplayTest {
+protected:
+    void TearDown() override {
+        GameplayLinks::SetGameManager(nullptr);
+        GameplayTest::TearDown();
+    }
+    HorizontalImagesView* Row(int n) {
+        auto* go = GameObject::Create<RectTransform>("Row");
+        auto* row = go->AddComponent<HorizontalImagesView>();
+        for (int i = 0; i < n; ++i)
+            row->_images.push_back(GameObject::Create<RectTransform>("Mark", go)->AddComponent<Image>());
+        return row;
+    }
+    static std::vector<bool> Lit(const HorizontalImagesView& row) {
+        std::vector<bool> out;
+        for (const auto& i : row._images) out.push_back(i->color().r > 0.5f);
+        return out;
+    }
+};
+
+TEST_F(HudViewsTest, ASecondInitializeAddsNoSecondFeedback) {
+    auto* game = GameObject::Create("Game")->AddComponent<FakeGame>();
+    GameplayLinks::SetGameManager(game);
+    Play(1, Template("Grid", kSmallGrid));
+    gm->ViewManager->Initialize();
+    gm->ViewManager->SettingButton->onClick.Invoke();
+    EXPECT_EQ(game->feedback, 1);
+    EXPECT_TRUE(gm->ViewManager->SettingPopup->IsShow());
+    gm->ViewManager->SettingPopup->_soundButton->onClick.Invoke();
+    EXPECT_EQ(game->feedback, 2) << "feedback first, then the switch";
+    EXPECT_FALSE(game->sound);
+    EXPECT_EQ(gm->ViewManager->SettingPopup->_soundStateText->text(), "OFF");
+}
+
+TEST_F(HudViewsTest, GroupBShowsTheHealthBarInsteadOfTheChances) {
+    for (const char* g : {"A", "B", "C"}) {
+        SCOPED_TRACE(g);
+        auto* ab = GameObject::Create("ABTest")->AddComponent<ABTestManager>();
+        ab->testName = g;
+        Play(5, Template("Grid", kSmallGrid));
+        bool b = std::string(g) == "B";
+        EXPECT_EQ(gm->ViewManager->ChancesView->gameObject().activeSelf(), !b);
+        EXPECT_EQ(gm->ViewManager->HealthBarView->activeSelf(), b);
+        bool third = gm->ViewManager->ChancesView->GetImage(2)->gameObject().activeSelf();
+        EXPECT_EQ(third, std::string(g) != "C") << "two-chance groups hide the third mark";
+        Destroy(&gm->gameObject());
+        Destroy(&ab->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(HudViewsTest, TheChanceRowLightsAndDarkensOnlyTheMarksThatChange) {
+    HorizontalImagesView* row = Row(3);
+    row->SetValue(5);
+    EXPECT_EQ(row->Value(), 3);
+    EXPECT_EQ(Lit(*row), (std::vector<bool>{true, true, true}));
+    struct Case {
+        int from, to;
+        float duration;  // 0: nothing animates
+        std::vector<bool> lit;
+    };
+    const std::vector<Case> cases = {
+        {3, 2, 0.35f, {true, true, false}},
+        {2, 1, 0.35f, {true, false, false}},
+        {1, 2, 0.35f, {true, true, false}},
+        {2, 2, 0, {true, true, false}},
+        {0, 3, 1.05f, {true, true, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.from) + " to " + std::to_string(c.to));
+        row->SetValue(c.from);
+        Sequence s = row->AnimateValueChange(c.to);
+        EXPECT_NEAR(s.Duration(), c.duration, 1e-4f);
+        Seconds(1.5);
+        EXPECT_EQ(Lit(*row), c.lit);
+        EXPECT_EQ(row->Value(), c.to);
+    }
+    EXPECT_EQ(row->GetImage(3), nullptr);
+    EXPECT_EQ(row->GetImage(-1), nullptr);
+}
+
+TEST_F(HudViewsTest, TheToggleMovesItsMarkerOverTheOverrideAndItsButtonsOverTheirOwnTime) {
+    Play(1, Template("Grid", kSmallGrid));
+    InputToggleView* toggle = gm->ViewManager->ToggleView.Get();
+    Sequence s = toggle->AnimateFocus(false, 0.5f);
+    EXPECT_NEAR(s.Duration(), 0.5f, 1e-4f);
+    EXPECT_FALSE(toggle->_captureButton->interactable());
+    EXPECT_TRUE(toggle->_openButton->interactable());
+    ASSERT_NE(toggle->_openText.Get(), nullptr);
+    EXPECT_FALSE(toggle->_openText->gameObject().activeSelf()) << "each mode shows its own text";
+    EXPECT_TRUE(toggle->_captureText->gameObject().activeSelf());
+    Seconds(0.2);
+    EXPECT_NEAR(toggle->_captureButton->transform().localScale().x, 1, 1e-3f) << "the buttons are done at 0.15 s";
+    EXPECT_NEAR(toggle->_openButton->transform().localScale().x, toggle->_unfocusButtonScale, 1e-3f);
+    Seconds(0.4);
+    EXPECT_NEAR(toggle->_focusRectTransform->anchoredPosition().x, toggle->GetAnchorPosX(false), 1e-3f);
+    toggle->SetOpenText("");
+    EXPECT_EQ(toggle->_openText->text(), "Good");
+}
+
+TEST_F(HudViewsTest, SmallViewsFallBackToTheirDefaults) {
+    auto* bar = GameObject::Create<RectTransform>("Criminals")->AddComponent<CriminalBarView>();
+    bar->_text = GameObject::Create<RectTransform>("Text")->AddComponent<Text>();
+    bar->SetCountText(std::nullopt);
+    EXPECT_EQ(bar->_text->text(), "?");
+    bar->SetCountText(4);
+    EXPECT_EQ(bar->_text->text(), "4");
+
+    auto* top = GameObject::Create<RectTransform>("Top")->AddComponent<GameplayTopBackground>();
+    EXPECT_EQ(top->GetTheme(LevelDifficulty::Hard).LightColor.a, 0) << "no themes: all colours zero";
+    top->_themes = {{"easy", LevelDifficulty::Easy, Color::White(), Color::Black()},
+                    {"hard", LevelDifficulty::Hard, Color(1, 0, 0), Color(0.5f, 0, 0)}};
+    EXPECT_EQ(top->GetTheme(LevelDifficulty::Easy).ThemeName, "easy");
+    EXPECT_EQ(top->GetTheme(LevelDifficulty::Normal).ThemeName, "hard") << "no match: the last theme";
+}
+
+TEST_F(HudViewsTest, AnInterruptedTintNeverAppliesItsTarget) {
+    Play(1, Template("Grid", kSmallGrid));
+    GameplayBackground* bg = gm->ViewManager->Background.Get();
+    Color start = bg->_bgImage->color();
+    bg->AnimateTint(std::optional<bool>(false));
+    Seconds(0.1);
+    EXPECT_EQ(bg->_bgImage->color().r, start.r) << "the disc grows over the old colour";
+    bg->AnimateTint(std::optional<bool>(true));
+    Seconds(0.15);  // past the end of the first request, before the second's
+    EXPECT_NE(bg->_bgImage->color().r, bg->_criminalBGColor.r);
+    Seconds(0.5);
+    Color c = bg->_bgImage->color();
+    EXPECT_NEAR(c.r, bg->_innocentBGColor.r, 1e-4f);
+    EXPECT_NEAR(c.g, bg->_innocentBGColor.g, 1e-4f);
+    EXPECT_FLOAT_EQ(bg->_effectImage->transform().localScale().x, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The gameplay scene builds each mode's content in a group that is still
+// inactive; every part must be found all the same.
+TEST_F(HudViewsTest, ContentBuiltInAnInactiveGroupIsFullyWired) {
+    auto* group = GameObject::Create("Main");
+    group->SetActive(false);
+    gm = GameplayContent::BuildMainMode(group);
+    GameplayViewManager* v = gm->ViewManager.Get();
+    EXPECT_NE(v->ToggleView->_openText.Get(), nullptr);
+    EXPECT_NE(v->ToggleView->_captureText.Get(), nullptr);
+    EXPECT_NE(v->SettingPopup->_soundStateText.Get(), nullptr);
+    EXPECT_NE(v->SettingPopup->_hapticStateText.Get(), nullptr);
+}
+
+} // namespace

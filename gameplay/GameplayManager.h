@@ -103,8 +103,9 @@ public:
     bool AnimatingOpenSlot() const override { return IsAnimatingOpenSlot; }
 
     // ---- level start ----
-    // A new level in place: the per-attempt data afresh, then the start.
-    void ResetThenStartLevel() {
+    // A new level in place at once, without the loading view: the per-attempt
+    // data afresh, then the start (benchmarks; play goes through ResetThenStartLevel).
+    void RestartLevelAtOnce() {
         ResetGameplayData();
         StartLevel();
     }

@@ -621,7 +621,12 @@ Sequence GameplayManager::ShowLoading() {
 
 Sequence GameplayManager::GoToMainMenu() {
     Sequence s = ShowLoading();
-    s.OnComplete(this, [] { eng::SceneManager::LoadScene(std::string(GameConstants::SceneNameMainMenu)); });
+    // The game manager's way back when there is one (it knows the menu's
+    // loading); the scene itself otherwise.
+    s.OnComplete(this, [] {
+        if (auto* gm = GameplayLinks::GameManager()) gm->ReturnToMenu();
+        else eng::SceneManager::LoadScene(std::string(GameConstants::SceneNameMainMenu));
+    });
     return s;
 }
 

@@ -49,8 +49,8 @@ public:
     template <class T>
     void SetGamePlayManager(T* gameplayManager) { _gameplayManager.Set(gameplayManager); }
 
-    void InitValue(LevelDifficulty levelDifficulty);
-    void MinusHealth(float amount);
+    virtual void InitValue(LevelDifficulty levelDifficulty);
+    virtual void MinusHealth(float amount);
     bool CheckLose() const { return currentHp <= 0; }
     void ShowPopup();
     void ShowAdReward() { OnRVShow.Invoke(GameItemType::Ads); }

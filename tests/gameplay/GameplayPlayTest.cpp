@@ -343,7 +343,8 @@ TEST_F(GameplayPlayTest, InGroupBAWrongCallCostsHealthNotLife) {
         int inits;
         bool barShown;
     };
-    for (const Case& c : std::vector<Case>{{2, 0.f, 1, false}, {4, 25.f, 0, true}, {6, 25.f, 1, true}}) {
+    // Level 4 leaves the start to its rule notice only when it carries one.
+    for (const Case& c : std::vector<Case>{{2, 0.f, 1, false}, {4, 25.f, 1, true}, {6, 25.f, 1, true}}) {
         SCOPED_TRACE(c.level);
         SetGroup("B");
         RecordingHealth* health = nullptr;
@@ -353,7 +354,7 @@ TEST_F(GameplayPlayTest, InGroupBAWrongCallCostsHealthNotLife) {
             health->minusPerSecond = 1;
             gm->healthManager = health;
         });
-        EXPECT_EQ(health->inits, c.inits) << "level 4's notice starts the health itself";
+        EXPECT_EQ(health->inits, c.inits);
         EXPECT_EQ(gm->ViewManager->HealthBarView->activeSelf(), c.barShown);
         ToCaptureMode();
         Tap("S0-0");
@@ -377,6 +378,7 @@ TEST_F(GameplayPlayTest, QuittingFromTheSettingsSavesTheProgressThenLeaves) {
     popup->_quitLevelButton->onClick.Invoke();
     EXPECT_EQ(game->feedback, feedback + 1);
     EXPECT_TRUE(Prefs::HasKey("PrefKey_MainProgress"));
+    Seconds(1);  // the loading view covers the screen first
     EXPECT_EQ(game->menus, 1);
 }
 

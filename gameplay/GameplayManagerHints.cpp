@@ -111,8 +111,10 @@ void GameplayManager::SetupBoosterBuyPopup(GameItemType itemType) {
 
 void GameplayManager::TryBuyBooster(GameItemType boosterType) {
     auto [reward, cost] = GetBoosterBuyRewardAndCost(boosterType);
-    eng::Log::Error("TryBuyBooster: " + std::string(cost.ItemType == GameItemType::Ads ? "Ads" : "Coin") + " " +
-                    std::to_string(cost.IntValue));
+    const std::string typeName = cost.ItemType == GameItemType::Ads    ? "Ads"
+                                 : cost.ItemType == GameItemType::Coin ? "Coin"
+                                                                       : std::to_string(static_cast<int>(cost.ItemType));
+    eng::Log::Error("TryBuyBooster: " + typeName + " " + std::to_string(cost.IntValue));
     if (cost.ItemType == GameItemType::Ads) {
         ShowRV(std::string(GameConstants::RVBuyBooster),
                eng::Delegate<void()>(this, [this, boosterType] { HandleBuyBoosterSuccess(boosterType); }),

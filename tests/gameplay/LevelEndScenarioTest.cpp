@@ -268,6 +268,33 @@ TEST_F(LevelEndScenarioTest, DeclineWritesTheRetryRecordAndTheNextAttemptOpensMo
     EXPECT_EQ(CurrentLevel()->GetClosedSlots().size(), 1u);
 }
 
+TEST_F(LevelEndScenarioTest, DeclineShowsTheInterstitialFromItsLevelAndEndsWhenItCloses) {
+    struct Case {
+        int level;
+        bool asked;
+    };
+    Group("A");
+    main->IntAdMinLevel = 5;
+    fake->interstitialShows = true;
+    for (const Case& c : {Case{4, false}, Case{5, true}}) {
+        fake->interstitials.clear();
+        fake->pending.clear();
+        Start(c.level);
+        LoseByTaps();
+        Revive()->_cancelButton->onClick.Invoke();
+        ASSERT_EQ(fake->interstitials.size(), c.asked ? 1u : 0u) << c.level;
+        if (c.asked) {
+            EXPECT_EQ(fake->interstitials[0].placement, "revive_decline");
+            EXPECT_TRUE(fake->interstitials[0].checkCooldown);
+            EXPECT_TRUE(fake->pending.empty()) << "the level ends when the advert closes";
+            fake->CloseInterstitial();
+        }
+        EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Fail})) << c.level;
+        Seconds(2);
+        DestroyImmediate(&gm->gameObject());
+    }
+}
+
 TEST_F(LevelEndScenarioTest, CountdownGroupsReviveByTimeOrByChances) {
     Group("D");
     Start(6, 1000);

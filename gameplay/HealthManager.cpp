@@ -30,15 +30,26 @@ void HealthManager::Read(JsonReader& r) {
     r.Read("minusPerWrong", minusPerWrong);
 }
 
-void HealthManager::Start() {
+namespace {
+
+bool IsHealthGroup() {
     ABTestManager* ab = ABTestManager::Instance();
-    if (!ab || ab->AbGroup() != AbGroup::B) {
-        gameObject().SetActive(false);
-        return;
-    }
+    return ab && ab->AbGroup() == AbGroup::B;
+}
+
+} // namespace
+
+// The rates are read when the component wakes, before any level start: the
+// start of an early level zeroes them, and nothing may read them back over it.
+void HealthManager::Awake() {
+    if (!IsHealthGroup()) return;
     const Brelith::RemoteConfig& config = Brelith::RemoteConfig::Instance();
     minusPerSecond = config.GetCustomFloat(RemoteKeyMinusPerSecond, 0.4f);
     minusPerWrong = config.GetCustomFloat(RemoteKeyMinusPerWrong, 20);
+}
+
+void HealthManager::Start() {
+    if (!IsHealthGroup()) gameObject().SetActive(false);
 }
 
 void HealthManager::InitValue(LevelDifficulty levelDifficulty) {

@@ -65,6 +65,7 @@ public:
     void HoldDisplayWhile(eng::Tween effect);
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update() override;
     // A hold cut short by the object going off must not outlive it.

@@ -333,7 +333,10 @@ public:
     std::vector<float> taken;
     int inits = 0;
     void MinusHealth(float amount) override { taken.push_back(amount); }
-    void InitValue(LevelDifficulty) override { ++inits; }
+    void InitValue(LevelDifficulty) override {
+        ++inits;
+        currentHp = maxHp = 50;  // a tap needs health left
+    }
 };
 
 TEST_F(GameplayPlayTest, InGroupBAWrongCallCostsHealthNotLife) {

@@ -115,3 +115,21 @@ TEST_F(WitnessPlayTest, AWitnessWithoutAnswersIsNeverCompleted) {
 }
 
 } // namespace
+
+#include "gameplay/PlainSlotLook.h"
+#include "level/SlotMonoCard.h"
+
+namespace {
+
+TEST_F(WitnessPlayTest, PersonCardsKeepTheirOwnLookAndTakeTapsThroughIt) {
+    Start(0, 0);
+    SlotMono* card = CurrentLevel()->GetClosedSlots().front();
+    ASSERT_NE(dynamic_cast<SlotMonoCard*>(card), nullptr);
+    EXPECT_EQ(card->gameObject().GetComponent<PlainSlotLook>(), nullptr);
+    // The finger lands on the card's own pictures, not on a look laid over it.
+    gm->OnToggleClickedCallback(!card->IsCriminal());
+    Tap(card->SlotId());
+    EXPECT_TRUE(card->IsOpened());
+}
+
+} // namespace

@@ -132,6 +132,9 @@ void HealthManager::HoldDisplayWhile(Tween effect) {
 }
 
 Routine HealthManager::HoldRoutine(Tween effect) {
-    co_await WaitWhile([effect] { return effect.IsActive(); });
+    // Built apart from the co_await: GCC 12 destroys temporaries made inside
+    // a co_await expression twice.
+    WaitWhile playing([effect] { return effect.IsActive(); });
+    co_await playing;
     isPause = false;
 }

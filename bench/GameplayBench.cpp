@@ -110,7 +110,7 @@ void BM_GameplayStartLevel(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        play.gameplay->ResetThenStartLevel();
+        play.gameplay->RestartLevelAtOnce();
         state.PauseTiming();
         play.engine->Step();  // the previous level's memory goes at the end of a frame
         state.ResumeTiming();

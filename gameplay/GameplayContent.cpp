@@ -9,16 +9,29 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "gameplay/GameManagerLevelEndLink.h"
 #include "gameplay/GameplayCameraManager.h"
 #include "gameplay/GameplayInputManager.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/LevelArranger.h"
+#include "gameplay/CountDownManager.h"
+#include "gameplay/HealthManager.h"
 #include "gameplay/LevelEndSeams.h"
+#include "gameplay/BoosterBuyPopup.h"
+#include "gameplay/FailResultView.h"
+#include "gameplay/HintButton.h"
+#include "gameplay/ResultViewTemplates.h"
+#include "gameplay/ReviveView.h"
+#include "gameplay/WinResultView.h"
+#include "gameplay/Witness.h"
+#include "gameplay/WitnessManager.h"
 #include "gameplay/PlainSlotLook.h"
+#include "gameplay/PlayAddons.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
+#include "level/SlotMonoCard.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/FullLoadingView.h"
 #include "ui_kit/HorizontalSizeBarView.h"
@@ -154,6 +167,7 @@ eng::Prefab WrongPrefab() {
 } // namespace
 
 GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
+    PlayAddons::Register();
     // ---- camera and the level's world ----
     GameObject* camGo = GameObject::Create("GameplayCamera", group);
     camGo->SetTag("MainCamera");
@@ -249,16 +263,44 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
         chances->_images.push_back(mark);
     }
     views->ChancesView = chances;
-    GameObject* health = K::Element("HealthBar", topGo, {0, -110}, {600, 50});
-    Plain(health, KitArt::kEnergy);
-    views->HealthBarView = health;
+    HealthManager* health = ResultViewTemplates::BuildHealth(topGo, {0, -110}, canvas);
+    views->HealthBarView = &health->gameObject();
+    CountDownManager* countdown = ResultViewTemplates::BuildCountDown(topGo, {0, -180}, canvas);
 
     RectTranslateYView* bottom = EdgeGroup(canvas, "Bottom", false, kBottomHeight);
     views->BotGroupView = bottom;
     views->ToggleView = BuildToggle(&bottom->gameObject());
+    views->HintButton = ResultViewTemplates::BuildHintButton(&bottom->gameObject(), {455, 20});
+    views->BoosterBuyExploder = K::BuildExploder(canvas, "BoosterBuyExploder", GameItemType::Hint);
 
     views->IntroBarView = BuildIntroBar(canvas, "IntroBar", KitArt::kSteelDark, "");
     views->HardIntroBarView = BuildIntroBar(canvas, "HardIntroBar", eng::Color::Hex(0xA93237), "高难度关卡");
+
+    // The level's end, over the display and under the loading view.
+    views->WinResultView = ResultViewTemplates::BuildWinResultView(canvas);
+    views->ResultCoinExploder = views->WinResultView->_resultCoinExploder;
+    views->ResultHammerExploder = views->WinResultView->_resultHammerExploder;
+    // The chance marks' place: the top group's centre, 110 below it.
+    views->ReviveView = ResultViewTemplates::BuildReviveView(canvas, {0, 960 - kTopHeight / 2 - 110});
+    views->FailResultView = ResultViewTemplates::BuildFailResultView(canvas);
+    views->BoosterBuyPopup = ResultViewTemplates::BuildBoosterBuyPopup(canvas);
+    // Health and countdown popups are drawn above the result views.
+    health->RevivePopup->transform().SetAsLastSibling();
+    countdown->RevivePopup->transform().SetAsLastSibling();
+    GameObject* blocker = K::Stretched("TutorialBlocker", canvas);
+    blocker->AddComponent<eng::Image>()->SetColor(KitArt::kDim);
+    GameObject* mask = K::Stretched("Mask", blocker);
+    mask->AddComponent<eng::Image>()->SetColor(eng::Color::Clear());
+    auto* maskButton = mask->AddComponent<eng::Button>();
+    maskButton->SetInteractable(false);
+    auto* blockerText = K::Label(K::Element("Text", blocker, {0, 0}, {900, 300}), "", KitArt::kBodySize + 6, KitArt::kLight);
+    blocker->SetActive(false);
+    views->tutorialBlocker = blocker;
+    views->tutorialBlockerText = blockerText;
+    GameObject* focus = K::Element("TutorialFocus", canvas, {0, 960 - kTopHeight / 2 - 110}, {400, 130});
+    K::Sliced(focus, KitArt::Rounded(), KitArt::kGold.WithAlpha(0.35f))->SetRaycastTarget(false);
+    focus->SetActive(false);
+    views->tutorialFoucus = focus;
 
     GameObject* loading = K::Stretched("FullLoading", canvas);
     auto* loadingImage = loading->AddComponent<eng::Image>();
@@ -280,7 +322,9 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     auto* levelManager = group->AddComponent<LevelManager>();
     levelManager->SetLevelParentTransform(&levelCanvas->transform());
     levelManager->LevelCreatedCallback.Add(levelManager, [](Level* level) {
-        for (SlotMono* s : level->Slots()) PlainSlotLook::AddTo(*s);
+        // Card views draw themselves; the plain look is for bare slots.
+        for (SlotMono* s : level->Slots())
+            if (!dynamic_cast<SlotMonoCard*>(s)) PlainSlotLook::AddTo(*s);
     });
     auto arranger = [&](const std::string& name, float top, float bottom) {
         auto* a = GameObject::Create(name, group)->AddComponent<LevelArranger>();
@@ -288,6 +332,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
         a->_rectGapWorldPx = RectGap(30, 30, 30, 30);
         return a;
     };
+    group->AddComponent<GameManagerLevelEndLink>();
     auto* gameplay = group->AddComponent<GameplayManager>();
     gameplay->_introLevelArranger = arranger("IntroArranger", 0, 0);
     gameplay->_levelArranger = arranger("LevelArranger", kTopHeight, kBottomHeight);
@@ -295,9 +340,14 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     gameplay->_camManager = camManager;
     gameplay->_levelManager = levelManager;
     gameplay->_inputManager = input;
-    gameplay->_witnessManager = group->AddComponent<WitnessManager>();
-    gameplay->healthManager = group->AddComponent<HealthManager>();
-    gameplay->countDownManager = group->AddComponent<CountDownManager>();
+    auto* witnesses = group->AddComponent<WitnessManager>();
+    // Bottom-left, above the bottom group.
+    witnesses->_witness = ResultViewTemplates::BuildWitness(canvas, -960 + kBottomHeight + 170);
+    // Drawn with the display, under the level's end and the loading view.
+    witnesses->_witness->transform().SetSiblingIndex(bottom->transform().GetSiblingIndex() + 1);
+    gameplay->_witnessManager = witnesses;
+    gameplay->healthManager = health;
+    gameplay->countDownManager = countdown;
     gameplay->ViewManager = views;
     auto* audio = group->AddComponent<AudioManager>();
     auto audioValues = eng::LoadTemplate<AudioManager::Values>("AudioManager");

@@ -23,20 +23,27 @@ void GameplayInputManager::AbortPressedSlot() {
 SlotMono* GameplayInputManager::PressedSlot() const { return _pressedSlotMono.Get(); }
 
 SlotMono* GameplayInputManager::GetSlotAt(eng::Vec2 screen) {
-    auto hits = eng::EventSystem::Current().RaycastAll(screen);
-    if (hits.size() > 1) return nullptr;
-    for (const auto& hit : hits) {
+    // Every hit must be the same card (its picture, its texts and itself);
+    // anything else under the finger takes the touch.
+    SlotMono* found = nullptr;
+    for (const auto& hit : eng::EventSystem::Current().RaycastAll(screen)) {
         eng::GameObject* go = hit.gameObject.Get();
-        if (go && go->CompareTag(GameConstants::TagSlot)) return SlotMono::GetFromRaycast(go);
+        if (!go) continue;
+        SlotMono* slot = SlotMono::GetFromRaycast(go);
+        if (!slot || !slot->gameObject().CompareTag(GameConstants::TagSlot)) return nullptr;
+        if (found && found != slot) return nullptr;
+        found = slot;
     }
-    return nullptr;
+    return found;
 }
 
 bool GameplayInputManager::IsOverOtherInterface(eng::Vec2 screen) {
     for (const auto& hit : eng::EventSystem::Current().RaycastAll(screen)) {
         eng::GameObject* go = hit.gameObject.Get();
         if (!go) continue;
-        if (!go->CompareTag(GameConstants::TagSlot) || !SlotMono::GetFromRaycast(go)) return true;
+        // A card's own pictures and texts are the card: the slot above them counts.
+        SlotMono* slot = SlotMono::GetFromRaycast(go);
+        if (!slot || !slot->gameObject().CompareTag(GameConstants::TagSlot)) return true;
     }
     return false;
 }

@@ -26,7 +26,12 @@
 #include "gameplay/GameplayLinks.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/LevelArranger.h"
+#include "gameplay/CountDownManager.h"
+#include "gameplay/HealthManager.h"
+#include "gameplay/HintButton.h"
 #include "gameplay/LevelEndSeams.h"
+#include "gameplay/TutorialLevel4.h"
+#include "level/WitnessCard.h"
 #include "gameplay/RetryLevelData.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
@@ -97,6 +102,12 @@ void GameplayManager::PlaySound(AudioClipType type) { AudioManagerExtension::Pla
 namespace {
 bool IsCountdownGroup(AbGroup g) { return g == AbGroup::D || g == AbGroup::E || g == AbGroup::F; }
 bool IsTwoChanceGroup(AbGroup g) { return g == AbGroup::C || g == AbGroup::E || g == AbGroup::F; }
+// The level carries the rule notice that starts the health itself.
+bool HasRuleNotice(Level* level) {
+    for (BaseLevelAddon* a : level->LevelAddons())
+        if (dynamic_cast<TutorialLevel4*>(a)) return true;
+    return false;
+}
 BaseHapticManager* Haptics() {
     auto* gm = GameplayLinks::GameManager();
     return gm ? gm->HapticManager() : nullptr;
@@ -196,30 +207,32 @@ void GameplayManager::Start() {
     }
     if (auto* w = _witnessManager.Get()) {
         w->WitnessClickedCallback.Add(this, [] { Feedback(); });
+        w->WitnessClickedCallback.Add(this, [this] { ProcessWitnessClicked(); });
+        w->SetMainLevelManager(MainLevelManager());
         w->Initialize();
     }
     AbGroup g = FirstGroup();
     if (g == AbGroup::B) {
         if (auto* h = healthManager.Get()) {
-            h->gameplayManager = this;
+            h->SetGamePlayManager(this);
+            h->OnRVShow.Add(this, [this](GameItemType t) { OnReviveViewAction(t); });
+            h->OnClose.Add(this, [this] { OnReviveViewCancel(); });
             h->CheckLoseCallback.Add(this, [this] { CompleteLevelByFailTimer(); });
         }
     }
     if (IsCountdownGroup(g)) {
         if (auto* c = countDownManager.Get()) {
-            c->gameplayManager = this;
+            c->SetGamePlayManager(this);
+            c->OnRVShow.Add(this, [this](GameItemType t) { OnReviveViewAction(t); });
+            c->OnCoinShow.Add(this, [this](GameItemType t) { OnReviveViewAction(t); });
+            c->OnClose.Add(this, [this] { OnReviveViewCancel(); });
             c->CheckLoseCallback.Add(this, [this] { CompleteLevelByFailTimer(); });
         }
     }
+    WireLevelEndViews();
     if (auto* b = _bannerRectHandler.Get()) b->Initialize();
     ResetGameplayData();
     StartLevel();
-}
-
-void GameplayManager::OnQuitLevel(const std::string& placement) {
-    // Abandoning a level is part of its end; until that exists the menu takes over.
-    eng::Log::Info("[GameplayManager] quit the level (" + placement + ")");
-    if (auto* gm = GameplayLinks::GameManager()) gm->ReturnToMenu();
 }
 
 void GameplayManager::OnDestroy() { itemChanged_.Disconnect(); }
@@ -263,6 +276,8 @@ void GameplayManager::StartLevel() {
     GameMainLevelManager* main = MainLevelManager();
     _levelNumber = main ? main->LevelNumber() : 1;
     _isWinDecided = false;
+    _levelEnd.Reset();
+    _doubleGranted = false;
     LevelManager* lm = _levelManager.Get();
     if (!lm) {
         eng::Log::Error("[GameplayManager] no level manager; nothing to play");
@@ -325,7 +340,9 @@ void GameplayManager::StartLevel() {
                     hm->minusPerSecond = 0;
                     hm->minusPerWrong = 0;
                 }
-                if (_levelNumber != 4) hm->InitValue(level->Difficulty());
+                // Level 4's rule notice starts the health; a level 4 without it starts here.
+                if (LevelEndRules::LevelStartInitsHealth(_levelNumber, HasRuleNotice(level)))
+                    hm->InitValue(level->Difficulty());
             }
         } else {
             if (auto* h = views->HealthBarView.Get()) h->SetActive(false);
@@ -360,18 +377,15 @@ void GameplayManager::StartLevel() {
             t->SetCaptureText(level->CriminalToggleL10N.LocalizedValue());
             t->ImmediateShow();
         }
-        if (auto* h = views->HintButton.Get()) h->SetActive(true);
-        UpdateHintPaymentView();
-        if (auto* p = views->BoosterBuyPopup.Get()) p->SetActive(false);
+        ResetLevelEndViews(level);
         if (auto* top = views->TopBackground.Get()) top->ChangeTheme(level->Difficulty());
-        for (auto* go : {&views->WinResultView, &views->ReviveView, &views->FailResultView, &views->EnergyUsePrompt})
-            if (auto* o = go->Get()) o->SetActive(false);
+        if (auto* o = views->EnergyUsePrompt.Get()) o->SetActive(false);
         if (auto* c = views->CriminalBarView.Get())
             c->SetIconSprite(level->CriminalToggleSprite.path.empty() ? std::nullopt
                                                                        : std::optional<eng::Sprite>(level->CriminalToggleSprite));
     }
     UpdateCriminalCountText();
-    if (auto* w = _witnessManager.Get()) w->ImmediateHide();
+    if (auto* w = _witnessManager.Get()) w->ImmediateHideWitness();
     if (views) {
         views->SetCriminalObjectiveGOs(!level->IsWinWhenCriminalsFound());
         if (auto* l = views->FullLoadingView.Get()) l->ImmediateShow();
@@ -483,6 +497,12 @@ Sequence GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
         if (auto* t = views->TopGroupView.Get()) s.Append(t->AnimateShow(0.4f));
         if (auto* b = views->BotGroupView.Get()) s.Join(b->AnimateShow(0.4f));
     }
+    if (IsWitnessUI() && level->CanShowMoreWitness())
+        if (WitnessManager* w = _witnessManager.Get()) {
+            w->UpdateWitnessPortrait(level);
+            s.Join(w->AnimateShowWitness());
+            level->AddWitnessShown(1);
+        }
     if (!isProgressLoaded) {
         int k = 0;
         for (SlotMono* slot : level->Slots()) {
@@ -494,6 +514,8 @@ Sequence GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     s.AppendCallback(this, [this, isProgressLoaded] {
         Level* l = CurrentLevel();
         SetInput(true);
+        // The hint's idle wait starts with play.
+        if (HintButton* hint = HintButtonView()) hint->SetEnabled(true);
         if (!l) return;
         l->OnLevelIntroEnd();
         if (isProgressLoaded && !l->IsCompleted()) {
@@ -528,13 +550,18 @@ void GameplayManager::OnInputManagerClickSlot(SlotMono* slot) {
             slot->AnimatePressAbort();
             return;
         }
+        // A closed witness card sells its clue instead of being judged.
+        if (auto* witness = dynamic_cast<WitnessCard*>(slot)) {
+            HandleOpenWitnessCard(witness);
+            return;
+        }
         if (!level->IsEditMode) {
             AbGroup g = FirstGroup();
             bool refused = !level->CanSelectSlot(slot) || level->Life() <= 0;
             if (g == AbGroup::B)
-                if (auto* h = healthManager.Get(); h && h->CurrentValue() <= 0) refused = true;
+                if (auto* h = healthManager.Get(); h && h->CurrentHP() <= 0) refused = true;
             if (IsCountdownGroup(g))
-                if (auto* c = countDownManager.Get(); c && c->CurrentValue() <= 0) refused = true;
+                if (auto* c = countDownManager.Get(); c && c->currentTime <= 0) refused = true;
             if (refused) {
                 slot->AnimatePressAbort();
                 return;
@@ -566,8 +593,7 @@ void GameplayManager::HandleOpenSlot(SlotMono* slot) {
         std::function<void()> onError;
         HealthManager* h = FirstGroup() == AbGroup::B ? healthManager.Get() : nullptr;
         if (h) {
-            h->isPause = true;
-            h->MinusHealth(h->minusPerWrong);
+            h->BeginWrongCall();
             eng::Ref<HealthManager> ref(h);
             onError = [ref] {
                 if (auto* hm = ref.Get()) hm->isPause = false;
@@ -575,7 +601,10 @@ void GameplayManager::HandleOpenSlot(SlotMono* slot) {
         } else {
             level->AddLife(-1);
         }
-        AnimateOpenSlot(slot, false, views ? &views->WrongSpawnPrefab : nullptr, AudioClipType::Wrong, onError);
+        Sequence open =
+            AnimateOpenSlot(slot, false, views ? &views->WrongSpawnPrefab : nullptr, AudioClipType::Wrong, onError);
+        // The effect's end gives the display back; without an effect, the opening's end does.
+        if (h) h->HoldDisplayWhile(open);
     }
     if (auto* haptic = Haptics()) haptic->HapticMedium();
     IsAnimatingOpenSlot = false;
@@ -671,6 +700,7 @@ Sequence GameplayManager::AnimateOpenSlot(SlotMono* slot, bool isCorrect, const 
             if (Level* lv = levelRef.Get()) lv->CompleteLevel(isWin);
         });
     }
+    if (!outcome) s.AppendCallback(this, [this] { UpdateWitnessAfterOpening(); });
     s.AppendCallback(this, [this] { PublishState(); });
     IsAnimatingOpenSlot = wasAnimating;
     return s;
@@ -816,13 +846,6 @@ void GameplayManager::CompleteLevelByFailTimer() {
     level->CompleteLevel(false);
 }
 
-void GameplayManager::OnLevelCompleted(bool isWin) {
-    SetInput(false);
-    if (isWin) ClearSaveLevelProgress();
-    eng::Log::Info(std::string("[GameplayManager] level ") + (isWin ? "won" : "lost"));
-    PublishState();
-}
-
 // ---- policy operations ----
 
 int32_t GameplayManager::GetUpdatedLevelAttemptCount() {
@@ -893,9 +916,15 @@ bool GameplayManager::OpenMoreSlotsOnRetry() {
     RetryLevelData data = RetryLevelData::NewFromPref();
     if (data.IsEmpty() || data.LevelName() != level->gameObject().name()) return false;
     const auto& ids = data.ShuffledClosedSlotIds();
-    size_t k = std::min(static_cast<size_t>(LevelAttemptCount - 1), ids.size());
+    // One closed card always stays for the player, or the intro would finish
+    // the level; the cards opened for the player pay no slot coins.
+    size_t closed = level->GetClosedSlots().size();
+    size_t k = std::min({static_cast<size_t>(LevelAttemptCount - 1), ids.size(), closed > 0 ? closed - 1 : 0});
     for (size_t i = 0; i < k; ++i)
-        if (SlotMono* s = level->GetSlot(ids[i])) s->SetStateOnly(SlotState::Opened);
+        if (SlotMono* s = level->GetSlot(ids[i]); s && s->IsClosed()) {
+            s->SetStateOnly(SlotState::Opened);
+            s->SetIsGiveReward(false);
+        }
     return true;
 }
 

@@ -22,12 +22,26 @@
 #include "core/GameItem.h"
 #include "core/IAnalyticsExtraDataProvider.h"
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Json.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Sequence.h"
+#include "core/CoinRVPayOption.h"
+#include "gameplay/BoosterButtonState.h"
+#include "gameplay/GameplayOpenState.h"
+#include "gameplay/LevelEndRules.h"
 #include "level/SlotMono.h"
 
 class AudioManager;
+class BoosterBuyPopup;
+class FailResultView;
+class HintButton;
+class ReviveView;
+class WinResultView;
+class WitnessCard;
+namespace eng {
+class Button;
+}
 class BannerRectHandler;
 class CountDownManager;
 class GameMainLevelManager;
@@ -48,7 +62,7 @@ struct SpecialLevelConfig {
     void Read(eng::JsonReader& r);
 };
 
-class GameplayManager : public eng::Component, public IAnalyticsExtraDataProvider {
+class GameplayManager : public eng::Component, public IAnalyticsExtraDataProvider, public IGameplayOpenState {
 public:
     static constexpr std::string_view MainProgressPrefKey = "PrefKey_MainProgress";
 
@@ -86,10 +100,12 @@ public:
     std::map<GameItemType, GameItem> SpentItemMap;
     void AddSpentItem(const GameItem& item);
     bool IsAnimatingOpenSlot = false;
+    bool AnimatingOpenSlot() const override { return IsAnimatingOpenSlot; }
 
     // ---- level start ----
-    // A new level in place: the per-attempt data afresh, then the start.
-    void ResetThenStartLevel() {
+    // A new level in place at once, without the loading view: the per-attempt
+    // data afresh, then the start (benchmarks; play goes through ResetThenStartLevel).
+    void RestartLevelAtOnce() {
         ResetGameplayData();
         StartLevel();
     }
@@ -98,8 +114,8 @@ public:
     void SetLevelWitness(Level* level);
     void UpdateCameraPanBoundary(Level* level, float orthoSize);
     void UpdateCriminalCountText();
-    void ResetBoosterButtonHighlight() {}
-    void UpdateHintPaymentView() {}
+    void ResetBoosterButtonHighlight();
+    void UpdateHintPaymentView();
     virtual eng::Sequence AnimateLevelIntro(bool isProgressLoaded);
 
     // ---- opening slots ----
@@ -127,6 +143,48 @@ public:
     void CompleteLevelByFailTimer();
     // The opening whose last callback will win the level has been decided.
     bool IsWinDecided() const { return _isWinDecided; }
+
+    // ---- the level's end ----
+    eng::Sequence AnimateWinLevel();
+    eng::Sequence AnimateWinReward();
+    void ShowWinResultButtons();
+    virtual void OnWinContinueClicked();
+    void OnWinDoubleClicked();
+    eng::Sequence AnimateShowRevive();
+    void OnReviveViewAction(GameItemType itemType);
+    eng::Sequence AnimateReviveAction(int32_t toLife);
+    void AnimateReviveActionB();
+    void AnimateReviveActionDCoin();
+    void AnimateReviveActionDRv();
+    void OnReviveViewCancel();
+    void FailLevelWithoutResult();
+    // Runs once per level start, whatever asks for it again.
+    void EndLevel();
+    eng::Sequence GoToMainMenu();
+    eng::Sequence ResetThenStartLevel();
+    eng::Sequence RetryLevel();
+    eng::Sequence IncrementLevelNumberThenRestartLevel(int32_t increment);
+    void TryAbandonLevel(const std::string& intPlacement);
+    void OnFailRetryClicked();
+    bool IsLevelEnded() const { return _levelEnd.Ended(); }
+
+    // ---- hints, boosters, the shop ----
+    void OnHintButtonClicked(eng::Button* button);
+    void OnHintButttonStateChanged(BoosterButtonState oldState, BoosterButtonState currState);
+    void SetupBoosterBuyPopup(GameItemType itemType);
+    void TryBuyBooster(GameItemType boosterType);
+    void HandleBuyBoosterSuccess(GameItemType boosterType);
+    void ShowShop();
+
+    // ---- witnesses ----
+    void HandleOpenWitnessCard(WitnessCard* witnessCard);
+    void OpenWitnessCard(WitnessCard* witnessCard, const GameItem& witnessCost);
+    void ProcessWitnessClicked();
+    void OpenWitnessUI(const GameItem& itemCost);
+    // After an opening that leaves the level running: the answered witness
+    // leaves and, while the level allows more, another comes.
+    void UpdateWitnessAfterOpening();
+    bool IsWitnessUI() const;
 
     // ---- saved records ----
     void CheckToSaveLevelProgress(Level* level);
@@ -170,6 +228,11 @@ protected:
     virtual bool IsLevelProgressSavable();
     // The analytics event of a level's start.
     virtual void LogLevelStartEvent(const std::string& levelText);
+    virtual void RecordGameplayWin();
+    virtual CoinRVPayOption GetRevivePayOption();
+    virtual void HandleCancelRevive();
+    virtual void EndLevelWin();
+    virtual std::pair<GameItem, GameItem> GetBoosterBuyRewardAndCost(GameItemType itemType);
 
     // ---- seams of the level's end and the hint ----
     // The level reported its outcome. Until the result views exist a
@@ -181,9 +244,9 @@ protected:
     // Leaving the level from the settings popup.
     virtual void OnQuitLevel(const std::string& placement);
     // An armed hint makes the next opening right whatever the mode.
-    virtual bool IsHintArmed() const { return false; }
-    virtual void ConsumeArmedHint() {}
-    virtual void ImmediateBoosterButtonHighlight() {}
+    virtual bool IsHintArmed() const;
+    virtual void ConsumeArmedHint();
+    virtual void ImmediateBoosterButtonHighlight();
 
     void FillAddiGameplayData(AddiData* addiData);
     void FillAddiItemsData(AddiData* addiData);
@@ -195,7 +258,28 @@ protected:
     int32_t _levelNumber = 1;
     bool _isOpenMode = true;
 
+    // The views of the level's end, null when the scene has none.
+    WinResultView* WinView() const;
+    ReviveView* ReviveViewOf() const;
+    FailResultView* FailView() const;
+    HintButton* HintButtonView() const;
+    BoosterBuyPopup* BoosterPopup() const;
+    int32_t MainLevelNumber() const;
+
 private:
+    void Grant(const GameItemList& items);
+    bool ShowRV(const std::string& placement, eng::Delegate<void()> reward, const GameItemList& items);
+    bool ShowInterstitial(const std::string& placement, bool checkCooldown, eng::Delegate<void()> closeAction);
+    void OfferRevive();
+    void ResumeAfterRevive();
+    void ReviveByTime(float seconds, bool countCoinUse);
+    eng::Sequence ShowLoading();
+    void WireLevelEndViews();
+    void ResetLevelEndViews(Level* level);
+
+    LevelEndRules::EndOnce _levelEnd;
+    bool _doubleGranted = false;
+
     void FillAddiFailReasonData(AddiData* addiData);
     void FillAddiBoostersData(AddiData* addiData);
     void FillAddiMonetizationData(AddiData* addiData);

@@ -1,5 +1,11 @@
 #include "gameplay/GameplayViewManager.h"
 
+#include "gameplay/BoosterBuyPopup.h"
+#include "gameplay/FailResultView.h"
+#include "gameplay/HintButton.h"
+#include "gameplay/ReviveView.h"
+#include "gameplay/WinResultView.h"
+
 #include "core/ABTestManager.h"
 #include "core/GameInventoryManager.h"
 #include "engine/core/Engine.h"
@@ -67,8 +73,33 @@ void GameplayViewManager::Initialize() {
         p->CloseCallback.Add(this, [] { Feedback(); });
         p->QuitLevelCallback.Add(this, [] { Feedback(); });
     }
-    for (auto* go : {&WinResultView, &ReviveView, &FailResultView, &EnergyUsePrompt, &BoosterBuyPopup, &FocusSlotView})
-        SetActive(*go, true);
+    // The views of the level's end answer with feedback before the gameplay
+    // manager's own handlers.
+    if (auto* w = WinResultView.Get()) {
+        w->ContinueButtonCallback.Add(this, [] { Feedback(); });
+        w->DoubleButtonCallback.Add(this, [] { Feedback(); });
+        w->gameObject().SetActive(true);
+    }
+    if (auto* r = ReviveView.Get()) {
+        r->ActionCallback.Add(this, [](GameItemType) { Feedback(); });
+        r->CancelCallback.Add(this, [] { Feedback(); });
+        r->gameObject().SetActive(true);
+    }
+    if (auto* f = FailResultView.Get()) {
+        f->HomeButtonCallback.Add(this, [] { Feedback(); });
+        f->RetryButtonCallback.Add(this, [] { Feedback(); });
+        f->gameObject().SetActive(true);
+    }
+    if (auto* b = BoosterBuyPopup.Get()) {
+        b->CloseClickedCallback.Add(this, [] { Feedback(); });
+        b->BuyClickedCallback.Add(this, [](GameItemType) { Feedback(); });
+        b->gameObject().SetActive(true);
+    }
+    if (auto* h = HintButton.Get()) {
+        h->ButtonClickedCallback.Add(this, [](eng::Button*) { Feedback(); });
+        h->gameObject().SetActive(true);
+    }
+    for (auto* go : {&EnergyUsePrompt, &FocusSlotView}) SetActive(*go, true);
     if (auto* v = IntroBarView.Get()) v->gameObject().SetActive(true);
     if (auto* v = HardIntroBarView.Get()) v->gameObject().SetActive(true);
     if (auto* v = FullLoadingView.Get()) v->gameObject().SetActive(true);

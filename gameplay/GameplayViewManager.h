@@ -2,9 +2,8 @@
 // The holder of every element of the gameplay heads-up display. It wires the
 // shared button feedback once, before the gameplay manager adds its own
 // handlers, so feedback always comes first; the gameplay manager, the add-ons
-// and the failure modes reach the display only through it. Views that later
-// parts of play bring (the hint button, the booster popup, the focus view,
-// the result, revive and fail views, the energy prompt) are held as their
+// and the failure modes reach the display only through it. The focus view and
+// the energy prompt, which later parts of play bring, are held as their
 // objects until then: the level start only shows and hides them.
 #include <string>
 #include <vector>
@@ -17,7 +16,12 @@
 #include "gameplay/GameplayHudViews.h"
 #include "ui_kit/BaseSpawnEffect.h"
 
+class BoosterBuyPopup;
 class CurrencyView;
+class FailResultView;
+class HintButton;
+class ReviveView;
+class WinResultView;
 class FullLoadingView;
 class HorizontalSizeBarView;
 class RectTranslateYView;
@@ -43,8 +47,8 @@ public:
     eng::Ref<eng::GameObject> HealthBarView;
     eng::Ref<InputToggleView> ToggleView;
     eng::Ref<eng::GameObject> TutorialToggleGO;
-    eng::Ref<eng::GameObject> HintButton;
-    eng::Ref<eng::GameObject> BoosterBuyPopup;
+    eng::Ref<::HintButton> HintButton;
+    eng::Ref<::BoosterBuyPopup> BoosterBuyPopup;
     eng::Ref<SpawnExplodeSpawner> BoosterBuyExploder;
     eng::Ref<eng::Transform> EffectParentTransform;
     eng::Prefab CorrectSpawnPrefab;
@@ -54,11 +58,16 @@ public:
     eng::Ref<::SpawnExplodeSpawner> ResultCoinExploder;
     eng::Ref<::SpawnExplodeSpawner> ResultHammerExploder;
     eng::Ref<eng::GameObject> FocusSlotView;
-    eng::Ref<eng::GameObject> WinResultView;
-    eng::Ref<eng::GameObject> ReviveView;
-    eng::Ref<eng::GameObject> FailResultView;
+    eng::Ref<::WinResultView> WinResultView;
+    eng::Ref<::ReviveView> ReviveView;
+    eng::Ref<::FailResultView> FailResultView;
     eng::Ref<eng::GameObject> EnergyUsePrompt;
     std::vector<eng::Ref<eng::GameObject>> _criminalObjectiveGOs;
+    eng::Ref<eng::GameObject> tutorialFoucus;
+    eng::Ref<eng::GameObject> tutorialFoucusLv2;
+    eng::Ref<eng::GameObject> tutorialBlocker;
+    eng::Ref<eng::Text> tutorialBlockerText;
+    eng::Ref<eng::GameObject> tutorialTip;
     // A short line over the screen (a level that cannot be played).
     eng::Ref<eng::Text> NoticeText;
 

@@ -40,7 +40,7 @@ TEST(GameplayScriptTest, TheFirstLevelIsPlayedToAWinAndItsPictureShowsTheOpenedG
     const eng::Json& state = (*dump)["state"]["gameplay"];
     EXPECT_EQ(state["level"], "Level_01");
     EXPECT_EQ(state["completed"], "win");
-    ASSERT_EQ(state["slots"].size(), 4u);
+    ASSERT_EQ(state["slots"].size(), 9u);
     for (const auto& s : state["slots"]) EXPECT_NE(s["state"], "Closed") << s["id"];
     fs::remove_all(dir);
 }

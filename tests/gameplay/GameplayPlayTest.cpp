@@ -7,11 +7,13 @@
 
 #include "GameplayFixture.h"
 #include "core/ABTestManager.h"
+#include "core/GameItemExtension.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateBoard.h"
 #include "gameplay/GameplayRecordPlayer.h"
 #include "gameplay/GameplayViewManager.h"
+#include "gameplay/HealthManager.h"
 #include "gameplay/LevelEndSeams.h"
 #include "level/SlotPrefabs.h"
 #include "ui_kit/HorizontalSizeBarView.h"
@@ -169,7 +171,9 @@ TEST_F(GameplayPlayTest, SlotCoinRewardsStartAtLevelFive) {
     gm->OnToggleClickedCallback(true);
     Slot("S1-1")->SetIsGiveReward(true);
     Tap("S1-1");
-    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), before + main->SlotCoinReward);
+    // The win grants its reward on top.
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin),
+              before + main->SlotCoinReward + GameItemExtension::GetQuantity(CurrentLevel()->WinReward, GameItemType::Coin));
     EXPECT_EQ(CurrentLevel()->CompleteStatus, LevelCompleteStatus::Win);
 }
 
@@ -329,7 +333,10 @@ public:
     std::vector<float> taken;
     int inits = 0;
     void MinusHealth(float amount) override { taken.push_back(amount); }
-    void InitValue(LevelDifficulty) override { ++inits; }
+    void InitValue(LevelDifficulty) override {
+        ++inits;
+        currentHp = maxHp = 50;  // a tap needs health left
+    }
 };
 
 TEST_F(GameplayPlayTest, InGroupBAWrongCallCostsHealthNotLife) {
@@ -339,7 +346,8 @@ TEST_F(GameplayPlayTest, InGroupBAWrongCallCostsHealthNotLife) {
         int inits;
         bool barShown;
     };
-    for (const Case& c : std::vector<Case>{{2, 0.f, 1, false}, {4, 25.f, 0, true}, {6, 25.f, 1, true}}) {
+    // Level 4 leaves the start to its rule notice only when it carries one.
+    for (const Case& c : std::vector<Case>{{2, 0.f, 1, false}, {4, 25.f, 1, true}, {6, 25.f, 1, true}}) {
         SCOPED_TRACE(c.level);
         SetGroup("B");
         RecordingHealth* health = nullptr;
@@ -349,7 +357,7 @@ TEST_F(GameplayPlayTest, InGroupBAWrongCallCostsHealthNotLife) {
             health->minusPerSecond = 1;
             gm->healthManager = health;
         });
-        EXPECT_EQ(health->inits, c.inits) << "level 4's notice starts the health itself";
+        EXPECT_EQ(health->inits, c.inits);
         EXPECT_EQ(gm->ViewManager->HealthBarView->activeSelf(), c.barShown);
         ToCaptureMode();
         Tap("S0-0");
@@ -373,6 +381,7 @@ TEST_F(GameplayPlayTest, QuittingFromTheSettingsSavesTheProgressThenLeaves) {
     popup->_quitLevelButton->onClick.Invoke();
     EXPECT_EQ(game->feedback, feedback + 1);
     EXPECT_TRUE(Prefs::HasKey("PrefKey_MainProgress"));
+    Seconds(1);  // the loading view covers the screen first
     EXPECT_EQ(game->menus, 1);
 }
 

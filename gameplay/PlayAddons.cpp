@@ -1,0 +1,20 @@
+#include "gameplay/PlayAddons.h"
+
+#include "gameplay/HideLevelAddons.h"
+#include "gameplay/TutorialLevel4.h"
+#include "gameplay/WitnessCheckLevelAddon.h"
+
+void PlayAddons::Register() {
+    LevelAddonTypes::Register<TutorialLevel4>(TutorialLevel4::TypeName);
+    LevelAddonTypes::Register<HideChancesLevelAddon>("HideChancesLevelAddon");
+    LevelAddonTypes::Register<HideCoinLevelAddon>("HideCoinLevelAddon");
+    LevelAddonTypes::Register<HideMenuLevelAddon>("HideMenuLevelAddon");
+    LevelAddonTypes::Register<WitnessCheckLevelAddon>(WitnessCheckLevelAddon::TypeName);
+}
+
+namespace {
+const bool registered = [] {
+    PlayAddons::Register();
+    return true;
+}();
+} // namespace

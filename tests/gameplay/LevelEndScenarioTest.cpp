@@ -1,0 +1,439 @@
+// A main level played to its end through taps on the main mode's content, in
+// each A/B group: the win with its reward and the next level, the double
+// reward, the revives, the decline and its retry record, quitting, energy,
+// and that a level ends once.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "GameplayFixture.h"
+#include "LevelEndFixture.h"
+#include "core/ABTestManager.h"
+#include "core/GameConstants.h"
+#include "core/GameItemExtension.h"
+#include "gameplay/CountDownManager.h"
+#include "gameplay/GameplayViewManager.h"
+#include "gameplay/HealthManager.h"
+#include "gameplay/HintButton.h"
+#include "gameplay/RetryLevelData.h"
+#include "gameplay/ReviveView.h"
+#include "gameplay/RevivePopupCountDown.h"
+#include "gameplay/WinResultView.h"
+#include "platform_sdk/RemoteConfig.h"
+
+using namespace eng;
+
+namespace {
+
+// Two rows of three: S0-1 and S1-2 are the criminals, S1-0 starts open.
+const std::vector<std::string> kGrid = {
+    "id: S0-0\ntext: {S0-1} is a criminal.\nanswer: 0-1",
+    "id: S0-1\nisCriminal: True\ntext: Nothing to say.",
+    "id: S0-2\ntext: Nothing to say.",
+    "id: S1-0\nisOpened: True\ntext: {S0-0} is innocent.\nanswer: 0-0",
+    "id: S1-1\ntext: Nothing to say.",
+    "id: S1-2\nisCriminal: True\ntext: Nothing to say.",
+};
+
+class LevelEndScenarioTest : public gameplaytest::GameplayTest {
+protected:
+    void SetUp() override {
+        GameplayTest::SetUp();
+        Brelith::RemoteConfig::Reset();
+        GameConstants::ChanceCount = 3;
+        fake = GameObject::Create("FakeGameManager")->AddComponent<gptest::FakeGameManager>();
+        LevelEndLinks::SetGameManager(fake);
+        CoinRVPayOption pay;
+        pay.SetIsCoinActive(true);
+        pay.SetCoinCost(100);
+        pay.SetCoinRewardQty(1);
+        pay.SetIsRVActive(true);
+        pay.SetRVRewardQty(1);
+        main->RevivePayOption = pay;
+    }
+    void TearDown() override {
+        LevelEndLinks::SetGameManager(nullptr);
+        GameConstants::ChanceCount = 3;
+        Brelith::RemoteConfig::Reset();
+        GameplayTest::TearDown();
+    }
+    void Group(const std::string& letter) {
+        Engine::BuildScope scope(*engine);
+        GameObject::Create("ABTestManager")->AddComponent<ABTestManager>()->testName = letter;
+    }
+    void Start(int levelNumber, int coins = 0) {
+        inventory->SetItem(GameItemType::Coin, coins);
+        Play(levelNumber, Template("Grid", kGrid));
+    }
+    GameplayViewManager* Views() const { return gm->ViewManager.Get(); }
+    WinResultView* Win() const { return Views()->WinResultView.Get(); }
+    ReviveView* Revive() const { return Views()->ReviveView.Get(); }
+    void WinByTaps() {
+        Tap("S0-0");
+        Tap("S0-2");
+        Tap("S1-1");
+        ToCaptureMode();
+        Tap("S0-1");
+        Tap("S1-2");
+    }
+    // Wrong calls (innocents taken for criminals); the last one waits
+    // `lastWait` seconds for its opening.
+    void LoseByTaps(int wrongCalls = 3, double lastWait = 3) {
+        ToCaptureMode();
+        const char* innocents[] = {"S0-0", "S0-2", "S1-1"};
+        for (int i = 0; i < wrongCalls; ++i) Tap(innocents[i], i + 1 == wrongCalls ? lastWait : 3);
+    }
+    bool WinButtonsUp() const { return Win()->_continueButton->transform().localScale().x > 0.99f; }
+
+    gptest::FakeGameManager* fake = nullptr;
+};
+
+TEST_F(LevelEndScenarioTest, WinGrantsTheRewardFliesItAndStartsTheNextLevelInPlace) {
+    Group("A");
+    Start(2, 40);
+    WinByTaps();
+    ASSERT_TRUE(CurrentLevel()->IsWin());
+    const int32_t reward = GameItemExtension::GetQuantity(CurrentLevel()->WinReward, GameItemType::Coin);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin) - 40 >= reward, true);
+    Seconds(12);
+    EXPECT_TRUE(WinButtonsUp());
+    EXPECT_EQ(Win()->CoinView()->CurrentValue(), inventory->GetItemQuantity(GameItemType::Coin));
+    EXPECT_EQ(main->LevelNumber(), 3);
+    Win()->_continueButton->onClick.Invoke();
+    Win()->_continueButton->onClick.Invoke();  // a second tap ends nothing more
+    EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Win}));
+    Seconds(3);
+    // Level 3 is below the menu level: the next level starts in place.
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
+    EXPECT_EQ(gm->LevelNumber(), 3);
+    EXPECT_EQ(fake->energyUsed, 0);
+}
+
+TEST_F(LevelEndScenarioTest, EnergyOnlyAboveLevelFourForWinsLossesAndQuits) {
+    struct Case {
+        const char* name;
+        int level;
+        int way;  // 0 win, 1 decline, 2 quit
+        int energy;
+    };
+    const Case cases[] = {{"win at 3 reaches 4", 3, 0, 0}, {"win at 4 reaches 5", 4, 0, 1}, {"decline at 4", 4, 1, 0},
+                          {"decline at 5", 5, 1, 1},      {"quit at 7", 7, 2, 1}};
+    Group("A");
+    for (const Case& c : cases) {
+        Prefs::DeleteAll();
+        fake->energyActive = true;
+        fake->energyUsed = 0;
+        fake->pending.clear();
+        Start(c.level, 1000);
+        if (c.way == 0) {
+            WinByTaps();
+            Seconds(12);
+            Win()->_continueButton->onClick.Invoke();
+        } else if (c.way == 1) {
+            LoseByTaps();
+            Seconds(3);
+            Revive()->_cancelButton->onClick.Invoke();
+        } else {
+            Tap("S0-0");
+            Views()->SettingPopup->QuitLevelCallback.Invoke();
+        }
+        EXPECT_EQ(fake->energyUsed, c.energy) << c.name;
+        EXPECT_EQ(fake->pending.size(), 1u) << c.name;
+        Seconds(3);
+        DestroyImmediate(&gm->gameObject());
+    }
+}
+
+TEST_F(LevelEndScenarioTest, QuitAtLevelSevenSavesTheProgressAndFails) {
+    Group("A");
+    fake->energyActive = true;
+    Start(7);
+    Tap("S0-0");
+    Views()->SettingPopup->QuitLevelCallback.Invoke();
+    EXPECT_TRUE(Prefs::HasKey("PrefKey_MainProgress"));
+    EXPECT_FALSE(Prefs::HasKey("PrefKey_RetryLevelData"));
+    EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Fail}));
+    EXPECT_EQ(fake->energyUsed, 1);
+    // Quitting again while the loading view shows ends nothing more.
+    Views()->SettingPopup->QuitLevelCallback.Invoke();
+    EXPECT_EQ(fake->energyUsed, 1);
+    EXPECT_EQ(fake->pending.size(), 1u);
+}
+
+TEST_F(LevelEndScenarioTest, DoubleRewardForAVideoIsGrantedOnce) {
+    Group("A");
+    main->SetDoubleWinMinLevel(5);
+    Start(5, 0);
+    WinByTaps();
+    Seconds(12);
+    ASSERT_TRUE(Win()->_doubleButton->gameObject().activeSelf());
+    const int32_t afterWin = inventory->GetItemQuantity(GameItemType::Coin);
+    Win()->_doubleButton->onClick.Invoke();
+    ASSERT_EQ(fake->videos.size(), 1u);
+    EXPECT_EQ(fake->videos[0].placement, "double_reward");
+    for (const GameItemPtr& item : fake->videos[0].items) EXPECT_NE(item->ItemType, GameItemType::PiggyBankCoin);
+    fake->Watch();
+    fake->Watch();  // a second report of the same video grants nothing more
+    const int32_t reward = GameItemExtension::GetQuantity(CurrentLevel()->WinReward, GameItemType::Coin);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), afterWin + reward);
+    Seconds(6);
+    EXPECT_EQ(fake->pending.size(), 1u);
+    // Continue after the double ends nothing more either.
+    Win()->_continueButton->onClick.Invoke();
+    EXPECT_EQ(fake->pending.size(), 1u);
+}
+
+TEST_F(LevelEndScenarioTest, ReviveByCoinsOrVideoReturnsToPlay) {
+    struct Case {
+        const char* name;
+        int coins;
+        bool video;
+        int32_t qty;
+        bool revived;
+        int lifeAfter;
+    };
+    const Case cases[] = {{"coins", 150, false, 1, true, 1},
+                          {"too few coins opens the shop", 50, false, 1, false, 0},
+                          {"video", 0, true, 2, true, 2},
+                          {"a quantity of 0 gives one chance", 500, false, 0, true, 1}};
+    Group("A");
+    for (const Case& c : cases) {
+        fake->shops.clear();
+        fake->videos.clear();
+        CoinRVPayOption pay = main->RevivePayOption;
+        pay.SetCoinRewardQty(c.qty);
+        pay.SetRVRewardQty(c.qty);
+        main->RevivePayOption = pay;
+        Start(6, c.coins);
+        LoseByTaps();
+        ASSERT_TRUE(CurrentLevel()->IsCompleted()) << c.name;
+        ASSERT_TRUE(Revive()->IsShow()) << c.name;
+        if (c.video) {
+            Revive()->_actionAdButton->onClick.Invoke();
+            ASSERT_EQ(fake->videos.size(), 1u);
+            EXPECT_EQ(fake->videos[0].placement, "revive");
+            fake->Watch();
+        } else {
+            Revive()->_actionCoinButton->onClick.Invoke();
+        }
+        Seconds(3);
+        EXPECT_EQ(!CurrentLevel()->IsCompleted(), c.revived) << c.name;
+        EXPECT_EQ(CurrentLevel()->Life(), c.lifeAfter) << c.name;
+        if (!c.revived) {
+            EXPECT_EQ(fake->shops, (std::vector<std::string>{"main_shop/gameplay_scene"})) << c.name;
+            EXPECT_TRUE(Revive()->IsShow()) << c.name;
+            EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), c.coins) << c.name;
+        } else {
+            EXPECT_FALSE(Revive()->IsShow()) << c.name;
+            EXPECT_TRUE(gm->_inputManager->IsInputEnabled()) << c.name;
+        }
+        DestroyImmediate(&gm->gameObject());
+    }
+}
+
+TEST_F(LevelEndScenarioTest, DeclineWritesTheRetryRecordAndTheNextAttemptOpensMore) {
+    Group("A");
+    main->IsOpenMoreOnRetry = true;
+    Start(6);
+    LoseByTaps();
+    Seconds(3);
+    Revive()->_cancelButton->onClick.Invoke();
+    ASSERT_TRUE(Prefs::HasKey("PrefKey_RetryLevelData"));
+    EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Fail}));
+    RetryLevelData data = RetryLevelData::NewFromPref();
+    EXPECT_EQ(data.AttemptCount(), 1);
+    DestroyImmediate(&gm->gameObject());
+
+    auto openedCount = [this] {
+        int n = 0;
+        for (SlotMono* slot : CurrentLevel()->Slots()) n += slot->IsOpened();
+        return n;
+    };
+    Start(6, 0);
+    EXPECT_EQ(gm->LevelAttemptCount, 2);
+    EXPECT_EQ(openedCount(), 2);  // the authored open card and one from the record
+    // An attempt far beyond the closed cards: one closed card always stays,
+    // and the intro's openings neither win the level nor pay slot coins.
+    DestroyImmediate(&gm->gameObject());
+    Prefs::DeleteKey("PrefKey_RetryLevelData");
+    Start(6, 0);
+    RetryLevelData(CurrentLevel(), 20).SaveToPref();  // every closed card listed
+    DestroyImmediate(&gm->gameObject());
+    main->SlotRewardWeight = 1;
+    main->SlotRewardMinLevel = 1;
+    Start(6, 0);
+    EXPECT_EQ(openedCount(), 5);
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), 0);
+    EXPECT_EQ(CurrentLevel()->GetClosedSlots().size(), 1u);
+}
+
+TEST_F(LevelEndScenarioTest, DeclineShowsTheInterstitialFromItsLevelAndEndsWhenItCloses) {
+    struct Case {
+        int level;
+        bool asked;
+    };
+    Group("A");
+    main->IntAdMinLevel = 5;
+    fake->interstitialShows = true;
+    for (const Case& c : {Case{4, false}, Case{5, true}}) {
+        fake->interstitials.clear();
+        fake->pending.clear();
+        Start(c.level);
+        LoseByTaps();
+        Revive()->_cancelButton->onClick.Invoke();
+        ASSERT_EQ(fake->interstitials.size(), c.asked ? 1u : 0u) << c.level;
+        if (c.asked) {
+            EXPECT_EQ(fake->interstitials[0].placement, "revive_decline");
+            EXPECT_TRUE(fake->interstitials[0].checkCooldown);
+            EXPECT_TRUE(fake->pending.empty()) << "the level ends when the advert closes";
+            fake->CloseInterstitial();
+        }
+        EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Fail})) << c.level;
+        Seconds(2);
+        DestroyImmediate(&gm->gameObject());
+    }
+}
+
+TEST_F(LevelEndScenarioTest, CountdownGroupsReviveByTimeOrByChances) {
+    Group("D");
+    Start(6, 1000);
+    CountDownManager* countdown = gm->countDownManager.Get();
+    ASSERT_TRUE(countdown->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(countdown->countDownTime, 120);
+    // Lost by chances with time left: the revive view, and the clock stands still.
+    LoseByTaps();
+    Seconds(3);
+    ASSERT_TRUE(Revive()->IsShow());
+    const float left = countdown->currentTime;
+    Seconds(2);
+    EXPECT_FLOAT_EQ(countdown->currentTime, left);
+    Revive()->_actionCoinButton->onClick.Invoke();
+    Seconds(3);
+    EXPECT_TRUE(countdown->isStart);
+    EXPECT_LT(countdown->currentTime, left);
+
+    // Lost by time: the countdown's popup, twice 30 s for coins, then 60 s for a video.
+    RevivePopupCountDown* popup = countdown->RevivePopup.Get();
+    for (const char* text : {"+30秒 (1/2)", "+30秒 (0/2)"}) {
+        countdown->currentTime = 0.05f;
+        Seconds(2);
+        ASSERT_TRUE(CurrentLevel()->IsCompleted());
+        ASSERT_TRUE(popup->gameObject().activeSelf());
+        popup->coinButton->onClick.Invoke();
+        EXPECT_FLOAT_EQ(countdown->currentTime, 30);
+        EXPECT_EQ(popup->coinText->text(), text);
+        EXPECT_FALSE(CurrentLevel()->IsCompleted());
+        EXPECT_FALSE(popup->gameObject().activeSelf());
+    }
+    EXPECT_FALSE(popup->coinButton->interactable());
+    countdown->currentTime = 0.05f;
+    Seconds(2);
+    popup->rvButton->onClick.Invoke();
+    fake->Watch();
+    EXPECT_FLOAT_EQ(countdown->currentTime, 60);
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
+}
+
+TEST_F(LevelEndScenarioTest, LossByChancesOvertakenByTheClockGivesBothBack) {
+    Group("E");
+    Start(6, 1000);
+    CountDownManager* countdown = gm->countDownManager.Get();
+    LoseByTaps(2, 0.9);  // two chances in group E
+    ASSERT_TRUE(CurrentLevel()->IsCompleted());
+    EXPECT_EQ(CurrentLevel()->Life(), 0);
+    EXPECT_FALSE(Revive()->IsShow());
+    countdown->currentTime = 0.1f;  // runs out during the revive delay
+    Seconds(3);
+    EXPECT_FALSE(Revive()->IsShow());
+    RevivePopupCountDown* popup = countdown->RevivePopup.Get();
+    ASSERT_TRUE(popup->gameObject().activeSelf());
+    popup->coinButton->onClick.Invoke();
+    EXPECT_FLOAT_EQ(countdown->currentTime, 30);
+    EXPECT_GE(CurrentLevel()->Life(), 1);
+    // The player can play on: a right call opens a card.
+    ToCaptureMode();
+    Tap("S0-1");
+    EXPECT_EQ(Slot("S0-1")->SlotState(), SlotState::Opened);
+}
+
+TEST_F(LevelEndScenarioTest, HealthDrainsItsPopupRevivesByVideo) {
+    Group("B");
+    Start(6);
+    HealthManager* health = gm->healthManager.Get();
+    ASSERT_TRUE(health->gameObject().activeSelf());
+    // It drains from the level start, through the intro.
+    EXPECT_GT(health->CurrentHP(), 48);
+    EXPECT_LT(health->CurrentHP(), 50);
+    Seconds(10);
+    EXPECT_LT(health->CurrentHP(), 50);
+    LoseByTaps(3);  // 3 x 20 from under 50
+    ASSERT_TRUE(CurrentLevel()->IsCompleted());
+    Seconds(2);
+    ASSERT_TRUE(health->RevivePopup->activeSelf());
+    EXPECT_FALSE(Revive()->IsShow());
+    health->ShowAdReward();
+    ASSERT_EQ(fake->videos.size(), 1u);
+    EXPECT_EQ(fake->videos[0].placement, "满血复活");
+    fake->Watch();
+    EXPECT_FLOAT_EQ(health->CurrentHP(), 50);
+    EXPECT_FALSE(health->RevivePopup->activeSelf());
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
+    EXPECT_EQ(fake->reviveVideos, 1);
+}
+
+TEST_F(LevelEndScenarioTest, HealthDisplayCatchesUpWithoutAWrongCallEffect) {
+    Group("B");
+    Start(6);
+    Views()->WrongSpawnPrefab = {};
+    HealthManager* health = gm->healthManager.Get();
+    ToCaptureMode();
+    Tap("S0-0", 2.5);
+    EXPECT_FALSE(health->isPause);
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(health->CurrentHP()));
+    EXPECT_EQ(health->value->text(), shown);
+}
+
+TEST_F(LevelEndScenarioTest, GroupBLevelFourWithoutTheNoticeStillStartsItsHealth) {
+    Group("B");
+    Start(4);
+    HealthManager* health = gm->healthManager.Get();
+    EXPECT_TRUE(health->isStart);
+    EXPECT_GT(health->CurrentHP(), 48);
+}
+
+TEST_F(LevelEndScenarioTest, HintsBoughtArmedAndHighlightedWhenIdle) {
+    Group("A");
+    main->HintUnlockLevel = 1;
+    Start(6, 50);
+    HintButton* hint = Views()->HintButton.Get();
+    ASSERT_EQ(hint->ButtonState(), BoosterButtonState::Idle);
+    hint->_idleButton->onClick.Invoke();
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), 0);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Hint), 1);
+    EXPECT_EQ(hint->ButtonState(), BoosterButtonState::Active);
+    // The armed hint opens the criminal as a right call in open mode.
+    Tap("S0-1");
+    EXPECT_EQ(Slot("S0-1")->SlotState(), SlotState::Opened);
+    EXPECT_EQ(CurrentLevel()->Life(), 3);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Hint), 0);
+    EXPECT_EQ(hint->ButtonState(), BoosterButtonState::Idle);
+    // No coins now: three for a video.
+    hint->_idleButton->onClick.Invoke();
+    ASSERT_EQ(fake->videos.size(), 1u);
+    EXPECT_EQ(fake->videos[0].placement, "提示");
+    fake->Watch();
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Hint), 3);
+    hint->_activeButton->onClick.Invoke();  // disarm
+    EXPECT_EQ(hint->ButtonState(), BoosterButtonState::Idle);
+    Seconds(10.5);
+    EXPECT_EQ(hint->ButtonState(), BoosterButtonState::IdleHighlight);
+    // A tap on the mode toggle ends it and starts the wait again.
+    Views()->ToggleView->_captureButton->onClick.Invoke();
+    EXPECT_EQ(hint->ButtonState(), BoosterButtonState::Idle);
+    Seconds(9);
+    EXPECT_EQ(hint->ButtonState(), BoosterButtonState::Idle);
+}
+
+} // namespace

@@ -8,6 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "level/BaseLevelAddon.h"
 #include "level/Level.h"
+#include "level/LevelCard.h"
+#include "level/PortraitConfig.h"
+#include "level/SlotMonoCard.h"
 #include "level/LevelSlotUtil.h"
 #include "level/SlotPrefabs.h"
 
@@ -24,6 +27,15 @@ std::string RecordForLog(const std::string& text) {
         }
     }
     return out;
+}
+
+// A portrait model record of a card; null when there is none.
+std::shared_ptr<PortraitModel> ModelOf(const eng::Json& json, const std::string& context) {
+    if (json.is_null()) return nullptr;
+    auto model = std::make_shared<PortraitModel>();
+    eng::JsonReader reader(json, context);
+    model->Read(reader);
+    return model;
 }
 
 } // namespace
@@ -81,8 +93,14 @@ std::shared_ptr<const LevelTemplate> LevelTemplate::FromText(std::string name, s
         if (s.card && !s.card->Id.empty() && s.card->Id != record->id)
             eng::Log::Warning("[LevelTemplate] \"" + name + "\" (" + t->context_ + "): " + which() + ": \"Id\" " +
                               s.card->Id + " differs from the record's id " + record->id + "; the record's is used");
+        std::shared_ptr<PortraitModel> closed, opened;
+        if (s.card) {
+            const std::string at = t->context_ + "._slotCardsData[" + std::to_string(i) + "]";
+            closed = ModelOf(s.card->ClosedPortraitModel, at + ".ClosedPortraitModel");
+            opened = ModelOf(s.card->OpenedPortraitModel, at + ".OpenedPortraitModel");
+        }
         t->cards_.emplace_back(record->id, s.text, s.card ? s.card->FixedClosedName : std::string(),
-                               s.card ? s.card->FixedOpenedName : std::string(), nullptr, nullptr);
+                               s.card ? s.card->FixedOpenedName : std::string(), closed, opened);
     }
     if (!SlotPrefabs::Find(v._slotPrefab)) return fail("unknown slot template \"" + v._slotPrefab + "\"");
     for (size_t i = 0; i < v._levelAddons.size(); ++i)
@@ -104,8 +122,10 @@ Level* LevelTemplate::Instantiate(eng::GameObject* parent) const {
         // Values first, then the creation hooks (the level's A/B life rule among them).
         eng::Engine::BuildScope scope(eng::Engine::Current());
         go = eng::GameObject::Create<eng::RectTransform>(name_, parent);
-        level = go->AddComponent<Level>();
+        auto* cardLevel = go->AddComponent<LevelCard>();
+        level = cardLevel;
         level->ApplyValues(values_);
+        cardLevel->ApplyCardValues(values_);
         level->SetTemplate(shared_from_this());
         level->SetSlotPrefab(*prefab);
         std::vector<SlotMono*> slots;
@@ -116,7 +136,10 @@ Level* LevelTemplate::Instantiate(eng::GameObject* parent) const {
                 failure = "the slot template \"" + prefab->name + "\" makes no slot";
                 break;
             }
-            slot->SetDataString(card.DataString());
+            if (auto* person = dynamic_cast<SlotMonoCard*>(slot))
+                person->SetSlotCardDataVars(card);
+            else
+                slot->SetDataString(card.DataString());
             slots.push_back(slot);
         }
         level->SetSlots(slots);

@@ -4,10 +4,12 @@
 // number and its save), the piggy bank's share of a win, and the daily
 // challenge's random level. The record is the personal-data store's unless
 // another is installed (tests); the piggy bank and the pool install
-// themselves, and until they do there is none.
+// themselves, and until they do there is none. The gameplay mode is the
+// game manager's, Undefined until it sets one.
 #include <cstdint>
 #include <memory>
 
+#include "core/GameplayMode.h"
 #include "liveops/Adapters.h"
 
 class LevelTemplate;
@@ -51,8 +53,13 @@ public:
     static IPiggyBankReward* PiggyBank() { return piggyBank_.Get(); }
     static void SetDailyChallenge(InterfaceRef<IDailyChallengeLevels> pool) { dailyChallenge_ = pool; }
     static IDailyChallengeLevels* DailyChallenge() { return dailyChallenge_.Get(); }
+    // The game manager's gameplay mode, which it sets when a mode starts
+    // (the clue templates keep every authored clue of a hot case).
+    static void SetGameplayMode(GameplayMode mode) { gameplayMode_ = mode; }
+    static GameplayMode CurrentGameplayMode() { return gameplayMode_; }
 
 private:
     static inline InterfaceRef<IPiggyBankReward> piggyBank_;
     static inline InterfaceRef<IDailyChallengeLevels> dailyChallenge_;
+    static inline GameplayMode gameplayMode_ = GameplayMode::Undefined;
 };

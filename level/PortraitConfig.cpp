@@ -39,6 +39,21 @@ void WrappedSprite::Read(eng::JsonReader& r) {
     if (r.Has("_sdfSpriteRef")) r.Read("_sdfSpriteRef", _sdfSpriteRef);
 }
 
+void PortraitPartModel::Read(eng::JsonReader& r) {
+    r.Read("_partType", _partType);
+    JsonColor c{eng::Color::White()};
+    if (r.Has("_tintColor") && r.Read("_tintColor", c)) _tintColor = c.c;
+    else _tintColor = eng::Color::White();
+    r.Read("_sprite", _sprite);
+}
+
+void PortraitModel::Read(eng::JsonReader& r) {
+    if (r.Has("_configName")) r.Read("_configName", _configName);
+    if (r.Has("_gender")) r.Read("_gender", _gender);
+    if (r.Has("_occupation")) r.Read("_occupation", _occupation);
+    r.Read("_partModels", _partModels);
+}
+
 void WeightedColor::Read(eng::JsonReader& r) {
     r.Read("_name", _name);
     JsonColor c{_color};

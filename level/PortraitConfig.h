@@ -91,6 +91,8 @@ public:
     eng::Color TintColor() const { return _tintColor; }
     const WrappedSprite& Sprite() const { return _sprite; }
     void SetTintColor(eng::Color color) { _tintColor = color; }
+    // A level template's form: "_partType", "_tintColor", "_sprite".
+    void Read(eng::JsonReader& r);
 
 private:
     PortraitPartType _partType = PortraitPartType::None;
@@ -141,6 +143,9 @@ public:
     // The first part of that type, else the empty part.
     PortraitPartModel GetPartModel(PortraitPartType partType) const;
     bool HasPartModels() const { return !_partModels.empty(); }
+    // A level template's form: "_configName", "_gender", "_occupation",
+    // "_partModels"; only the part models are required.
+    void Read(eng::JsonReader& r);
 
 private:
     std::string _id;

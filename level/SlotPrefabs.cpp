@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ui/RectTransform.h"
+#include "level/CardTemplates.h"
 #include "level/SlotMono.h"
 
 namespace {
@@ -19,6 +20,9 @@ std::map<std::string, eng::Prefab, std::less<>>& Registry() {
         };
         std::map<std::string, eng::Prefab, std::less<>> m;
         m.emplace(plain.name, std::move(plain));
+        for (eng::Prefab p : {CardTemplates::SlotMonoCardPrefab(), CardTemplates::SlotMonoCardBombPrefab(),
+                              CardTemplates::WitnessCardPrefab(), CardTemplates::WitnessCardGroupPrefab()})
+            m.emplace(p.name, std::move(p));
         return m;
     }();
     return registry;

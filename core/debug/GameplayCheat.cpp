@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "level/Level.h"
+#include "level/LevelCard.h"
 
 void GameplayCheat::Awake() {
     if (!DebugTools::IsDebugBuild()) eng::Destroy(&gameObject());
@@ -39,6 +40,7 @@ void GameplayCheat::Update() {
     case eng::Key::N: gameplay->IncrementLevelNumberThenRestartLevel(1); break;
     case eng::Key::P: gameplay->IncrementLevelNumberThenRestartLevel(-1); break;
     case eng::Key::O:
+        if (auto* card = dynamic_cast<LevelCard*>(level)) card->SetLastSlotForceTemplate(false);
         if (level) level->DebugOpenAllSlots();
         break;
     default: break;

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/LevelCard.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitTemplates.h"
 
@@ -65,6 +66,8 @@ void TestCluesManager::StartLevel() {
         _viewManager->SetLevelNameText(level->gameObject().name());
         _viewManager->SetLevelInfoText(*level);
     }
+    // The last card too shows its authored clue, not a template's.
+    if (auto* card = dynamic_cast<LevelCard*>(level)) card->SetLastSlotForceTemplate(false);
     level->DebugOpenAllSlots();
     AddClueCards(*level);
 }

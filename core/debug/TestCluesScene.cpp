@@ -3,6 +3,7 @@
 #include "core/GameConstants.h"
 #include "core/GameIniter.h"
 #include "core/GameScenes.h"
+#include "core/debug/DebugConsole.h"
 #include "core/debug/TestCluesInitHandler.h"
 #include "core/debug/TestCluesManager.h"
 #include "engine/core/GameObject.h"
@@ -81,6 +82,8 @@ void TestCluesScene::Register() {
 }
 
 void TestCluesScene::Build(Scene&) {
+    // The way back to the other scenes.
+    DebugConsole::Install();
     GameObject* camGo = GameObject::Create("Main Camera");
     camGo->SetTag("MainCamera");
     auto* camera = camGo->AddComponent<Camera>();

@@ -9,10 +9,13 @@
 #include "core/GameInventoryManager.h"
 #include "core/debug/DebugConsole.h"
 #include "core/debug/DebugConsoleOptions.h"
+#include "core/debug/FingerCursor.h"
 #include "core/debug/GameCheat.h"
 #include "core/debug/GameplayCheat.h"
 #include "core/debug/SkipLevel.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/scene/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "level/GameMainLevelManager.h"
 #include "tests/core/debug/DebugFixture.h"
@@ -229,6 +232,41 @@ TEST_F(DebugToolsTest, OptionsNeedingAMissingSceneManagerLogAndChangeNothing) {
     InstallGameplay(level);
     DebugConsoleOptions::WinCurrentLevel();
     EXPECT_EQ(level->CompleteStatus, LevelCompleteStatus::Win);
+}
+
+TEST_F(DebugToolsTest, FingerCursorFollowsThePointerAndShowsItsPress) {
+    Screen::SetSize(1080, 1920);
+    auto* camGo = GameObject::Create("Main Camera");
+    auto* camera = camGo->AddComponent<Camera>();
+    camera->orthographic = true;
+    camGo->transform().SetPosition({0, 0, -10});
+    GameObject* go = GameObject::Create<RectTransform>("FingerCursor");
+    FingerCursor* cursor;
+    {
+        Engine::BuildScope scope(Engine::Current());
+        cursor = go->AddComponent<FingerCursor>();
+        cursor->_camera = camera;
+        cursor->_rectTransform = go->transformAs<RectTransform>();
+        cursor->_image = go->AddComponent<Image>();
+        cursor->_image->SetEnabled(false);
+        cursor->_fingerUpSprite = Sprite{"sprites/items/coin.png", {64, 64}, {}, 100};
+        cursor->_fingerDownSprite = Sprite{"sprites/items/hint.png", {64, 64}, {}, 100};
+        cursor->_isCursorEnabled = true;
+    }
+    Frames(1);
+    EXPECT_TRUE(cursor->_image->enabled());
+    Input().PointerDown(0, {540, 960});
+    Frames(1);
+    EXPECT_EQ(cursor->_image->sprite()->path, "sprites/items/hint.png");
+    EXPECT_NEAR(go->transform().position().x, 0, 0.01f);
+    EXPECT_EQ(go->transform().localPosition().z, 0);
+    Input().PointerUp(0);
+    Frames(1);
+    EXPECT_EQ(cursor->_image->sprite()->path, "sprites/items/coin.png");
+    Input().PressKey(Key::Space);
+    Frames(3);
+    EXPECT_FALSE(cursor->_isCursorEnabled);
+    EXPECT_FALSE(cursor->_image->enabled());
 }
 
 } // namespace

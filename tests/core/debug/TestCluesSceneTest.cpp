@@ -4,6 +4,7 @@
 // read large, and a picture of a shipped level.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "core/GameConstants.h"
@@ -161,6 +162,32 @@ TEST_F(TestCluesSceneTest, EveryCardOpenWithItsAuthoredClueAndTheInfoText) {
               "Intro: " + level->IntroL10NString().LocalizedValue() + "\nToggles: 无辜/罪犯");
     // Nothing is judged: life and completion untouched.
     EXPECT_EQ(level->CompleteStatus, LevelCompleteStatus::None);
+}
+
+TEST_F(TestCluesSceneTest, EveryShippedLevelShowsEveryClue) {
+    for (GameplayMode mode : {GameplayMode::Main, GameplayMode::DailyChallenge}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        TestCluesInitHandler::StartTest(mode);
+        Reveal();
+        ASSERT_NE(Manager(), nullptr);
+        std::set<std::string> seen;
+        for (int number = 1; number <= 60; ++number) {
+            Manager()->OnLevelNumberChangedCallback(number);
+            Level* level = Shown();
+            ASSERT_NE(level, nullptr) << number;
+            // The lists loop: the first name seen again ends the round.
+            if (!seen.insert(level->gameObject().name()).second) break;
+            for (SlotMono* s : level->GetNonEmptySlots()) {
+                auto* card = dynamic_cast<SlotMonoCard*>(s);
+                ASSERT_NE(card, nullptr);
+                EXPECT_TRUE(s->IsOpened()) << level->gameObject().name() << " " << s->SlotId();
+                const std::string shown = card->ClueTextComponent()->text();
+                EXPECT_FALSE(shown.empty()) << level->gameObject().name() << " " << s->SlotId();
+                EXPECT_EQ(shown.find('{'), std::string::npos) << level->gameObject().name() << " " << s->SlotId();
+            }
+        }
+        EXPECT_GE(seen.size(), mode == GameplayMode::Main ? 24u : 12u);
+    }
 }
 
 TEST_F(TestCluesSceneTest, TappedCardSpringsBackAndHeldCardIsReadLarge) {

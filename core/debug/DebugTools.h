@@ -23,7 +23,7 @@ void SetDebugBuildOverride(std::function<bool()> answer);
 class GameplayTarget {
 public:
     virtual ~GameplayTarget() = default;
-    virtual Level* CurrentLevel() = 0;
+    virtual Level* CurrentLevel() const = 0;
     virtual void ClearSaveLevelProgress() = 0;
     virtual void ResetThenStartLevel() = 0;
     virtual void IncrementLevelNumberThenRestartLevel(int delta) = 0;

@@ -29,7 +29,7 @@ class FakeGameplay : public Component, public DebugTools::GameplayTarget {
 public:
     Ref<Level> level;
     std::vector<std::string> asked;
-    Level* CurrentLevel() override { return level.Get(); }
+    Level* CurrentLevel() const override { return level.Get(); }
     void ClearSaveLevelProgress() override { asked.push_back("clear"); }
     void ResetThenStartLevel() override { asked.push_back("restart"); }
     void IncrementLevelNumberThenRestartLevel(int delta) override { asked.push_back("level" + std::to_string(delta)); }

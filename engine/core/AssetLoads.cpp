@@ -17,7 +17,10 @@ AssetLoads::AssetLoads(Engine& engine) : engine_(engine) {
     engine_.AddSystem(SystemStage::PreUpdate, -10, kSystemName, [this] { Pump(); });
 }
 
-AssetLoads::~AssetLoads() { engine_.RemoveSystem(kSystemName); }
+AssetLoads::~AssetLoads() {
+    engine_.RemoveSystem(kSystemName);
+    for (auto& s : pending_) s->completed.Clear();
+}
 
 std::shared_ptr<AssetLoadState> AssetLoads::Start(const AssetReference& ref, AssetParser parse) {
     auto s = std::make_shared<AssetLoadState>();

@@ -53,12 +53,15 @@ public:
     // Raised once when the load ends (at once for a load already ended).
     void OnCompleted(Owner owner, std::function<void(const AssetLoadHandle&)> fn) const {
         if (!s_ || s_->released) return;
-        AssetLoadHandle self = *this;
         if (IsDone()) {
-            if (owner.Alive()) fn(self);
+            if (owner.Alive()) fn(*this);
             return;
         }
-        s_->completed.Add(std::move(owner), [self, fn] { fn(self); });
+        // Weak: the state keeps its handlers, and they must not keep it.
+        std::weak_ptr<AssetLoadState> weak = s_;
+        s_->completed.Add(std::move(owner), [weak, fn] {
+            if (auto s = weak.lock()) fn(AssetLoadHandle(s));
+        });
     }
     void RemoveCompletedHandlers() const {
         if (s_) s_->completed.Clear();

@@ -34,7 +34,11 @@ eng::Routine RewardParticle::Display() {
             for (const auto& [type, amount] : rewards) {
                 eng::GameObject* go = eng::Instantiate(_rewardParticleItemPrefab, _root ? &_root->gameObject() : nullptr);
                 auto* item = go ? go->GetComponent<RewardParticleItem>() : nullptr;
-                if (!item) continue;
+                if (!item) {
+                    // A line template without a line: nothing to show for this reward.
+                    if (go) eng::Destroy(go);
+                    continue;
+                }
                 item->Init(_rewardParticleConfigs.GetRewardIcon(type), amount);
                 items.emplace_back(item);
             }

@@ -8,6 +8,7 @@
 // Grid counts and spans below 1 count as 1, so every layout ends. A child
 // that finds no place keeps an empty rectangle at the origin.
 #include <cstdint>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -80,7 +81,7 @@ public:
     static bool IsPlaced(const RectInt& r) { return r.width > 0 && r.height > 0; }
 
 private:
-    static constexpr float NaN() { return __builtin_nanf(""); }
+    static constexpr float NaN() { return std::numeric_limits<float>::quiet_NaN(); }
     Vector2Int SafeBase() const;
     float Padding(Axis axis) const;
     float ContainerSize(Axis axis) const;

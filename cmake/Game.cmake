@@ -7,6 +7,19 @@ foreach(d ${CASETOWN_GAME_DIRS})
   file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
   list(APPEND game_sources ${s})
 endforeach()
+# Debug tools (the debug console, keyboard cheats, the level-skip panel, the
+# finger cursor, the clue test scene) live in core/debug/ and exist only in
+# debug builds: on by default, off for Release (-DCASETOWN_DEBUG_TOOLS=OFF
+# or ON overrides).
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  set(debug_tools_default OFF)
+else()
+  set(debug_tools_default ON)
+endif()
+option(CASETOWN_DEBUG_TOOLS "Build the debug tools into the game" ${debug_tools_default})
+if(NOT CASETOWN_DEBUG_TOOLS)
+  list(FILTER game_sources EXCLUDE REGEX "/core/debug/")
+endif()
 add_library(casetown_game STATIC ${game_sources} ${CMAKE_SOURCE_DIR}/cmake/GameLibrary.cpp)
 target_include_directories(casetown_game PUBLIC ${CMAKE_SOURCE_DIR})
 # The porting layer's transport: libcurl and zlib; its picture download decodes
@@ -16,4 +29,9 @@ find_package(ZLIB REQUIRED)
 target_link_libraries(casetown_game PUBLIC casetown_engine casetown_engine_sdl casetown_sdk CURL::libcurl ZLIB::ZLIB)
 # The porting layer's log lines are compiled in.
 target_compile_definitions(casetown_game PUBLIC DEV_LOG_ENABLE)
+if(CASETOWN_DEBUG_TOOLS)
+  target_compile_definitions(casetown_game PUBLIC CASETOWN_DEBUG_TOOLS=1)
+else()
+  target_compile_definitions(casetown_game PUBLIC CASETOWN_DEBUG_TOOLS=0)
+endif()
 casetown_warnings(casetown_game)

@@ -3,11 +3,19 @@
 // the object's layer: a box, a gable prism or any triangles, in the object's
 // local space, flat coloured or textured and shaded by a fixed light.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/render/Mesh.h"
 
 namespace eng {
+
+// The look of a mesh's faces: a tint and an optional texture.
+struct Material {
+    std::string name;
+    Color color = Color::White();
+    std::string texture;
+};
 
 class MeshRenderer : public Component {
 public:
@@ -29,10 +37,22 @@ public:
     // Faces darken away from the light, so a turning box reads as solid.
     bool lit = true;
 
+    // The materials given to the renderer; the first one sets the colour
+    // and texture drawn.
+    const std::vector<Material>& sharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<Material> materials) {
+        materials_ = std::move(materials);
+        if (!materials_.empty()) {
+            color = materials_.front().color;
+            texture = materials_.front().texture;
+        }
+    }
+
 private:
     Shape shape_ = Shape::Box;
     Vec3 size_{1, 1, 1};
     Mesh mesh_;
+    std::vector<Material> materials_;
 };
 
 } // namespace eng

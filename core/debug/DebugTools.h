@@ -1,0 +1,42 @@
+#pragma once
+// What the debug tools share: whether this run counts as a debug build, and
+// the links to the scene objects they drive that are built elsewhere (the
+// gameplay scene's manager, the menu's town manager). A scene object
+// installs itself when it starts; until then, and once it is gone, the link
+// reads as absent and the tools log that it is missing.
+//
+// This folder is compiled into debug builds only (see cmake/Game.cmake).
+#include <functional>
+
+#include "core/ManagerLinks.h"
+
+class Level;
+
+namespace DebugTools {
+
+// Compiled in, and the porting layer does not run as a release.
+bool IsDebugBuild();
+// Tests force the answer; null goes back to the porting layer's.
+void SetDebugBuildOverride(std::function<bool()> answer);
+
+// What the debug tools ask of the gameplay scene's manager.
+class GameplayTarget {
+public:
+    virtual ~GameplayTarget() = default;
+    virtual Level* CurrentLevel() const = 0;
+    virtual void ClearSaveLevelProgress() = 0;
+    virtual void ResetThenStartLevel() = 0;
+    virtual void IncrementLevelNumberThenRestartLevel(int delta) = 0;
+};
+
+// What the debug tools ask of the menu's town manager.
+class TownTarget {
+public:
+    virtual ~TownTarget() = default;
+    virtual void UnlockAllTowns() = 0;
+};
+
+ManagerLink<GameplayTarget>& Gameplay();
+ManagerLink<TownTarget>& Town();
+
+} // namespace DebugTools

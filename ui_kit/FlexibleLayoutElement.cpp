@@ -1,0 +1,7 @@
+#include "ui_kit/FlexibleLayoutElement.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+
+void FlexibleLayoutElement::SetDirty() {
+    if (IsActive()) eng::LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
+}

@@ -12,6 +12,7 @@
 #include "engine/render/Affine.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -53,6 +54,14 @@ struct Vertex2D {
 struct RenderStats {
     int drawCalls = 0;
     int triangles = 0;
+};
+
+// The surface pixels one draw touched (clipped), for benchmarks that replay a
+// frame's blending with a plain loop.
+struct DrawnArea {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool textured = false;
+    bool stretched = false;  // sampled other than 1:1
 };
 
 class Renderer {
@@ -100,19 +109,30 @@ public:
 
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
+    // Every later draw appends its area to `sink` (nullptr stops); the caller keeps it alive.
+    void CaptureDraws(std::vector<DrawnArea>* sink) { capture_ = sink; }
     int TexturesCreated() const { return texturesCreated_; }
 
 private:
+    struct Piece;
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
     void ApplyClip();
     bool Submit(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture);
+    // The software surface's own drawing.
+    raster::Target Target() const;
+    void SoftDraw(const SpriteDraw& sprite, const std::vector<Piece>& pieces);
+    void SoftTriangles(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
+    raster::IntRect clipRect_;
+    void Capture(const Vec2* points, size_t count, bool textured, bool stretched);
+
     RenderStats stats_;
+    std::vector<DrawnArea>* capture_ = nullptr;
     int texturesCreated_ = 0;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextRenderer> text_;

@@ -1,7 +1,12 @@
 #pragma once
 // A picture on the drawing device. Made by a Renderer and valid only while
 // that renderer lives; the renderer's own caches are torn down before it.
+// A window's renderer keeps it on the device (SDL); the software surface
+// keeps its premultiplied texels for our own blending.
 #include <cstdint>
+#include <vector>
+
+#include "engine/render/Raster.h"
 
 struct SDL_Texture;
 
@@ -10,6 +15,10 @@ namespace eng {
 class Texture {
 public:
     Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+    Texture(std::vector<uint32_t> texels, int width, int height)
+        : texture_(nullptr), width_(width), height_(height), texels_(std::move(texels)) {
+        view_ = {texels_.data(), width_, height_};
+    }
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -17,10 +26,14 @@ public:
     SDL_Texture* get() const { return texture_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Empty (no pixels) for a texture on the device.
+    const raster::Texels& texels() const { return view_; }
 
 private:
     SDL_Texture* texture_;
     int width_, height_;
+    std::vector<uint32_t> texels_;
+    raster::Texels view_;
 };
 
 } // namespace eng

@@ -5,6 +5,14 @@
 #include <cstring>
 #include <vector>
 
+// Where the compiler and the processor allow, the fills are built twice, for
+// AVX2 and for the baseline, and the loader picks one on the machine it runs.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__linux__)
+#define RASTER_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define RASTER_CLONES
+#endif
+
 namespace eng::raster {
 namespace {
 
@@ -192,6 +200,17 @@ IntRect SafeBounds(IntRect b, const Texels& tex) {
     return b;
 }
 
+// True (with the texel) when every texel inside `b` is the same.
+bool Uniform(const Texels& tex, IntRect b, uint32_t& texel) {
+    texel = tex.pixels[static_cast<size_t>(b.y0) * tex.width + b.x0];
+    for (int y = b.y0; y < b.y1; ++y) {
+        const uint32_t* row = tex.pixels + static_cast<size_t>(y) * tex.width;
+        for (int x = b.x0; x < b.x1; ++x)
+            if (row[x] != texel) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IntRect IntRect::Intersect(const IntRect& o) const {
@@ -221,7 +240,7 @@ void FillAll(Target& t, uint32_t word) {
     for (int y = 0; y < t.height; ++y) std::fill_n(t.pixels + static_cast<size_t>(y) * t.stride, t.width, word);
 }
 
-void FillPolygon(Target& t, IntRect clip, const Vec2* points, int count, const Paint& paint) {
+RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int count, const Paint& paint) {
     clip = clip.Intersect({0, 0, t.width, t.height});
     if (clip.empty() || count < 3 || paint.tint.a == 0) return;
     if (!paint.texture || !paint.texture->pixels) {
@@ -233,6 +252,18 @@ void FillPolygon(Target& t, IntRect clip, const Vec2* points, int count, const P
     const TexelMap& m = paint.map;
     const Rgba8 tint = paint.tint;
     const bool untinted = tint == Rgba8{255, 255, 255, 255};
+    if (uint32_t same; Uniform(tex, sampler.b, same)) {
+        // One colour however it is sampled (a flat sprite, a panel's middle).
+        std::vector<uint32_t> line;
+        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int) {
+            line.assign(static_cast<size_t>(x1 - x0), same);
+            if (untinted)
+                CopySpan(row, x0, x1, line.data());
+            else
+                TintSpan(row, x0, x1, line.data(), tint);
+        });
+        return;
+    }
     if (IsOneToOne(m)) {
         std::vector<uint32_t> line;
         Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) {
@@ -287,7 +318,7 @@ void FillPolygon(Target& t, IntRect clip, const Vec2* points, int count, const P
     });
 }
 
-void FillShadedTriangle(Target& t, IntRect clip, const Vec2 p[3], const Color colors[3], const Texels* texture,
+RASTER_CLONES void FillShadedTriangle(Target& t, IntRect clip, const Vec2 p[3], const Color colors[3], const Texels* texture,
                         const TexelMap& map, IntRect texelBounds) {
     clip = clip.Intersect({0, 0, t.width, t.height});
     if (clip.empty()) return;

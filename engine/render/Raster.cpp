@@ -12,6 +12,15 @@
 #else
 #define RASTER_CLONES
 #endif
+// Everything a fill calls is inlined into it, so that it is built for the
+// same processor as the fill.
+#if defined(__GNUC__)
+#define RASTER_INLINE __attribute__((always_inline)) inline
+#define RASTER_INLINE_LAMBDA __attribute__((always_inline))
+#else
+#define RASTER_INLINE inline
+#define RASTER_INLINE_LAMBDA
+#endif
 
 namespace eng::raster {
 namespace {
@@ -29,7 +38,7 @@ float Bound(float v, float lo, float hi) { return v > lo ? (v < hi ? v : hi) : l
 
 // One covered span of a row: pixels x0 <= x < x1 of row y.
 template <class Shade>
-void Scan(Target& t, IntRect clip, const Vec2* p, int count, Shade&& shade) {
+RASTER_INLINE void Scan(Target& t, IntRect clip, const Vec2* p, int count, Shade&& shade) {
     Edge small[16];
     std::vector<Edge> large;
     Edge* edges = small;
@@ -77,43 +86,55 @@ void Scan(Target& t, IntRect clip, const Vec2* p, int count, Shade&& shade) {
     }
 }
 
+// round(x / 255) for both 16-bit halves of `x` at once (each at most 255 * 255):
+// two channels of a pixel per multiply.
+RASTER_INLINE uint32_t Div255Pair(uint32_t x) {
+    x += 0x00800080u;
+    return ((x + ((x >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+// `d` times ia/255, every channel rounded.
+RASTER_INLINE uint32_t ScaleWord(uint32_t d, uint32_t ia) {
+    return Div255Pair((d & 0x00ff00ffu) * ia) | Div255Pair(((d >> 8) & 0x00ff00ffu) * ia) << 8;
+}
+
 // Flat colour: out = (c*a + d*(255-a)) / 255 per channel, rounded.
-void FlatSpan(uint32_t* row, int x0, int x1, Rgba8 c) {
+RASTER_INLINE void FlatSpan(uint32_t* row, int x0, int x1, Rgba8 c) {
     if (c.a == 255) {
         uint32_t w = 0xff000000u | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
         std::fill(row + x0, row + x1, w);
         return;
     }
     const uint32_t ia = 255u - c.a;
-    const uint32_t kb = uint32_t{c.b} * c.a + 127, kg = uint32_t{c.g} * c.a + 127, kr = uint32_t{c.r} * c.a + 127,
-                   ka = 255u * c.a + 127;
+    // The colour's share of each channel pair, premultiplied and unrounded.
+    const uint32_t krb = (uint32_t{c.r} * c.a) << 16 | uint32_t{c.b} * c.a;
+    const uint32_t kag = (255u * c.a) << 16 | uint32_t{c.g} * c.a;
     for (int x = x0; x < x1; ++x) {
         uint32_t d = row[x];
-        uint32_t b = (kb + (d & 255u) * ia) / 255u, g = (kg + ((d >> 8) & 255u) * ia) / 255u;
-        uint32_t r = (kr + ((d >> 16) & 255u) * ia) / 255u, a = (ka + (d >> 24) * ia) / 255u;
-        row[x] = a << 24 | r << 16 | g << 8 | b;
+        row[x] = Div255Pair(krb + (d & 0x00ff00ffu) * ia) | Div255Pair(kag + ((d >> 8) & 0x00ff00ffu) * ia) << 8;
     }
 }
 
 // Premultiplied texels over the destination, untinted: out = s + d*(255-sa)/255.
-void CopySpan(uint32_t* row, int x0, int x1, const uint32_t* src) {
+RASTER_INLINE void CopySpan(uint32_t* row, int x0, int x1, const uint32_t* src) {
     for (int x = x0; x < x1; ++x) {
-        uint32_t s = src[x - x0], d = row[x];
-        uint32_t ia = 255u - (s >> 24);
-        uint32_t b = (s & 255u) + ((d & 255u) * ia + 127) / 255u;
-        uint32_t g = ((s >> 8) & 255u) + (((d >> 8) & 255u) * ia + 127) / 255u;
-        uint32_t r = ((s >> 16) & 255u) + (((d >> 16) & 255u) * ia + 127) / 255u;
-        uint32_t a = (s >> 24) + ((d >> 24) * ia + 127) / 255u;
-        row[x] = a << 24 | r << 16 | g << 8 | b;
+        uint32_t s = src[x - x0];
+        uint32_t sa = s >> 24;
+        if (sa == 255) {
+            row[x] = s;
+        } else if (s != 0) {
+            row[x] = s + ScaleWord(row[x], 255u - sa);
+        }
     }
 }
 
 // Tinted: out = (s*k + d*(65025 - sa*ta)) / 65025, k = tint colour times tint alpha.
-void TintSpan(uint32_t* row, int x0, int x1, const uint32_t* src, Rgba8 t) {
+RASTER_INLINE void TintSpan(uint32_t* row, int x0, int x1, const uint32_t* src, Rgba8 t) {
     const uint32_t kb = uint32_t{t.b} * t.a, kg = uint32_t{t.g} * t.a, kr = uint32_t{t.r} * t.a, ka = 255u * t.a;
     const uint32_t ta = t.a;
     for (int x = x0; x < x1; ++x) {
         uint32_t s = src[x - x0], d = row[x];
+        if (s == 0) continue;
         uint32_t ia = 65025u - (s >> 24) * ta;
         uint32_t b = ((s & 255u) * kb + (d & 255u) * ia + 32512) / 65025u;
         uint32_t g = (((s >> 8) & 255u) * kg + ((d >> 8) & 255u) * ia + 32512) / 65025u;
@@ -129,12 +150,12 @@ void TintSpan(uint32_t* row, int x0, int x1, const uint32_t* src, Rgba8 t) {
 using F4 = float __attribute__((vector_size(16)));
 using U8x4 = uint8_t __attribute__((vector_size(4)));
 using I4 = int32_t __attribute__((vector_size(16)));
-inline F4 Unpack(uint32_t w) {
+RASTER_INLINE F4 Unpack(uint32_t w) {
     U8x4 b;
     std::memcpy(&b, &w, 4);
     return __builtin_convertvector(b, F4);
 }
-inline uint32_t Pack(F4 v) {
+RASTER_INLINE uint32_t Pack(F4 v) {
     v += 0.5f;
     v = v < 0.f ? 0.f : v;
     v = v > 255.f ? 255.f : v;
@@ -143,8 +164,8 @@ inline uint32_t Pack(F4 v) {
     std::memcpy(&w, &b, 4);
     return w;
 }
-inline F4 Splat(float f) { return F4{f, f, f, f}; }
-inline float Lane(F4 v, int i) { return v[i]; }
+RASTER_INLINE F4 Splat(float f) { return F4{f, f, f, f}; }
+RASTER_INLINE float Lane(F4 v, int i) { return v[i]; }
 #else
 struct F4 {
     float v[4];
@@ -171,7 +192,7 @@ struct Sampler {
     IntRect b;
 
     // Bilinear, premultiplied, at texel coordinate (u, v); channels 0..255.
-    F4 Sample(float u, float v) const {
+    RASTER_INLINE F4 Sample(float u, float v) const {
         u = Bound(u - 0.5f, static_cast<float>(b.x0), static_cast<float>(b.x1 - 1));
         v = Bound(v - 0.5f, static_cast<float>(b.y0), static_cast<float>(b.y1 - 1));
         int i0 = static_cast<int>(u), j0 = static_cast<int>(v);
@@ -189,7 +210,7 @@ struct Sampler {
 
 // Premultiplied `s` (0..255 per channel) times tint `k` (0..1 per channel,
 // colour already times alpha) over `d`.
-inline uint32_t OverFloat(F4 s, F4 k, uint32_t d) {
+RASTER_INLINE uint32_t OverFloat(F4 s, F4 k, uint32_t d) {
     F4 sk = s * k;
     return Pack(sk + Unpack(d) * Splat(1.f - Lane(sk, 3) / 255.f));
 }
@@ -244,7 +265,7 @@ RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int 
     clip = clip.Intersect({0, 0, t.width, t.height});
     if (clip.empty() || count < 3 || paint.tint.a == 0) return;
     if (!paint.texture || !paint.texture->pixels) {
-        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int) { FlatSpan(row, x0, x1, paint.tint); });
+        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int) RASTER_INLINE_LAMBDA { FlatSpan(row, x0, x1, paint.tint); });
         return;
     }
     const Texels& tex = *paint.texture;
@@ -255,7 +276,7 @@ RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int 
     if (uint32_t same; Uniform(tex, sampler.b, same)) {
         // One colour however it is sampled (a flat sprite, a panel's middle).
         std::vector<uint32_t> line;
-        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int) {
+        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int) RASTER_INLINE_LAMBDA {
             line.assign(static_cast<size_t>(x1 - x0), same);
             if (untinted)
                 CopySpan(row, x0, x1, line.data());
@@ -266,7 +287,7 @@ RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int 
     }
     if (IsOneToOne(m)) {
         std::vector<uint32_t> line;
-        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) {
+        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) RASTER_INLINE_LAMBDA {
             float xc = static_cast<float>(x0) + 0.5f, yc = static_cast<float>(y) + 0.5f;
             int v = sampler.ClampY(static_cast<int>(std::floor(Bound(m.vx * xc + m.vy * yc + m.v0, -1e8f, 1e8f))));
             int u = static_cast<int>(std::floor(Bound(m.ux * xc + m.uy * yc + m.u0, -1e8f, 1e8f)));
@@ -291,7 +312,7 @@ RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int 
     if (!IsMagnified(m)) {
         // Shrunk or turned at about its size: the nearest texel, as a blit would.
         std::vector<uint32_t> line;
-        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) {
+        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) RASTER_INLINE_LAMBDA {
             float yc = static_cast<float>(y) + 0.5f;
             line.resize(static_cast<size_t>(x1 - x0));
             for (int x = x0; x < x1; ++x) {
@@ -309,7 +330,7 @@ RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int 
     }
     const float ta = tint.a / 255.f;
     const F4 k = {tint.b / 255.f * ta, tint.g / 255.f * ta, tint.r / 255.f * ta, ta};
-    Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) {
+    Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) RASTER_INLINE_LAMBDA {
         float yc = static_cast<float>(y) + 0.5f;
         for (int x = x0; x < x1; ++x) {
             float xc = static_cast<float>(x) + 0.5f;
@@ -332,7 +353,7 @@ RASTER_CLONES void FillShadedTriangle(Target& t, IntRect clip, const Vec2 p[3], 
     bool textured = texture && texture->pixels;
     Texels none;
     Sampler sampler{textured ? *texture : none, textured ? SafeBounds(texelBounds, *texture) : IntRect{}};
-    Scan(t, clip, p, 3, [&](uint32_t* row, int x0, int x1, int y) {
+    Scan(t, clip, p, 3, [&](uint32_t* row, int x0, int x1, int y) RASTER_INLINE_LAMBDA {
         float yc = static_cast<float>(y) + 0.5f;
         for (int x = x0; x < x1; ++x) {
             float xc = static_cast<float>(x) + 0.5f, w1, w2;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/Raster.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
@@ -574,6 +575,18 @@ PixelImage Renderer::ReadPixels() const {
     return img;
 }
 
-bool Renderer::SavePng(const std::filesystem::path& path) const { return ReadPixels().SavePng(path); }
+bool Renderer::SavePng(const std::filesystem::path& path) const {
+    if (renderer_) return ReadPixels().SavePng(path);
+    // Straight from the surface, a row at a time.
+    raster::Target t = Target();
+    return PngWriter::Write(path, width_, height_, [&](int y, uint8_t* out) {
+        const uint32_t* row = t.pixels + static_cast<size_t>(y) * t.stride;
+        for (int x = 0; x < width_; ++x, out += 4) {
+            uint32_t w = row[x];
+            out[0] = static_cast<uint8_t>(w >> 16), out[1] = static_cast<uint8_t>(w >> 8);
+            out[2] = static_cast<uint8_t>(w), out[3] = static_cast<uint8_t>(w >> 24);
+        }
+    });
+}
 
 } // namespace eng

@@ -35,19 +35,14 @@ FontLibrary::FontLibrary(fs::path path) {
     for (const fs::path& p : tried) {
         std::error_code ec;
         if (fs::is_regular_file(p, ec)) {
-            std::ifstream in(p, std::ios::binary | std::ios::ate);
-            std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-            bytes_.resize(size > 0 ? static_cast<size_t>(size) : 0);
-            in.seekg(0);
-            if (!in.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()))) bytes_.clear();
-            path_ = p;
-            // The file must open as a font too, not just exist.
-            if (TTF_Font* probe = Open(16)) {
-                fonts_[{16, false}] = probe;
+            // The file must open as a font too, not just exist; its bytes are
+            // read when the first size is opened, as a picture without text
+            // needs none.
+            if (TTF_Font* probe = TTF_OpenFont(p.string().c_str(), 16)) {
+                TTF_CloseFont(probe);
+                path_ = p;
                 return;
             }
-            bytes_.clear();
-            path_.clear();
         }
         list += (list.empty() ? "" : ", ") + p.string();
     }
@@ -66,6 +61,17 @@ int FontLibrary::PixelSize(float size) {
 }
 
 TTF_Font* FontLibrary::Open(int pixelSize) {
+    if (bytes_.empty() && !readFailed_) {
+        std::ifstream in(path_, std::ios::binary | std::ios::ate);
+        std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        bytes_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        in.seekg(0);
+        if (bytes_.empty() || !in.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()))) {
+            Log::Error("[FontLibrary] cannot read " + path_.string());
+            bytes_.clear();
+            readFailed_ = true;
+        }
+    }
     if (bytes_.empty() || bytes_.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     if (!rw) return nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The game's font (a CJK font from the system, as most texts are Chinese).
-// The file is read into memory once and every pixel size and weight opens
-// from those bytes; a glyph's metrics are fetched once and kept.
+// The file is read into memory once, when a size is first opened, and every
+// pixel size and weight opens from those bytes; a glyph's metrics are
+// fetched once and kept.
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -47,7 +48,8 @@ private:
 
     std::filesystem::path path_;
     bool ttfReady_ = false;
-    std::vector<unsigned char> bytes_;  // the whole file; every open font reads from it
+    std::vector<unsigned char> bytes_;  // the whole file, read on first use; every open font reads from it
+    bool readFailed_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
     std::map<std::tuple<int, bool, char32_t>, GlyphMetrics> metrics_;
     // Line metrics per size, fetched once.

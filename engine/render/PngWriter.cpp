@@ -78,11 +78,12 @@ bool PngWriter::Write(const std::filesystem::path& path, int width, int height, 
         } while (z.avail_out == 0);
         return true;
     };
+    std::vector<uint8_t> above(stride, 0);
     for (int y = 0; y < height && ok; ++y) {
         row(y, raw.data());
-        filtered[0] = 1;  // Sub
-        std::memcpy(&filtered[1], raw.data(), 4);
-        for (size_t i = 4; i < stride; ++i) filtered[i + 1] = static_cast<uint8_t>(raw[i] - raw[i - 4]);
+        filtered[0] = 2;  // Up
+        for (size_t i = 0; i < stride; ++i) filtered[i + 1] = static_cast<uint8_t>(raw[i] - above[i]);
+        raw.swap(above);
         z.next_in = filtered.data();
         z.avail_in = static_cast<uInt>(filtered.size());
         ok = drain(Z_NO_FLUSH);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/PngWriter.h"
@@ -581,10 +582,11 @@ bool Renderer::SavePng(const std::filesystem::path& path) const {
     raster::Target t = Target();
     return PngWriter::Write(path, width_, height_, [&](int y, uint8_t* out) {
         const uint32_t* row = t.pixels + static_cast<size_t>(y) * t.stride;
-        for (int x = 0; x < width_; ++x, out += 4) {
+        for (int x = 0; x < width_; ++x) {
+            // 0xAARRGGBB to bytes R, G, B, A: swap the outer colour bytes.
             uint32_t w = row[x];
-            out[0] = static_cast<uint8_t>(w >> 16), out[1] = static_cast<uint8_t>(w >> 8);
-            out[2] = static_cast<uint8_t>(w), out[3] = static_cast<uint8_t>(w >> 24);
+            w = (w & 0xff00ff00u) | ((w >> 16) & 0xffu) | ((w & 0xffu) << 16);
+            std::memcpy(out + 4 * static_cast<size_t>(x), &w, 4);
         }
     });
 }

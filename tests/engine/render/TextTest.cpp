@@ -208,6 +208,7 @@ TEST(FontLibraryTest, EverySizeOpensFromTheBytesReadOnce) {
     std::filesystem::copy_file(original, copy, std::filesystem::copy_options::overwrite_existing);
     FontLibrary fonts(copy);
     ASSERT_TRUE(fonts.available());
+    ASSERT_NE(fonts.Font(20, false), nullptr);  // reads the file
     std::filesystem::remove(copy);
     for (auto [size, bold] : {std::pair{12, false}, {44, false}, {44, true}, {130, true}}) {
         EXPECT_NE(fonts.Font(size, bold), nullptr) << size << (bold ? " bold" : "");

@@ -70,15 +70,33 @@ void DrawFrame(Renderer& r) {
     }
 }
 
+// Every pixel painted again each time (the picture is invalidated first).
 void BM_Frame(benchmark::State& state) {
     auto r = Renderer::Headless(1080, 1920);
     DrawFrame(*r);  // warm the sprite and glyph caches
+    r->Finish();
     for (auto _ : state) {
+        r->Invalidate();
         DrawFrame(*r);
+        r->Finish();
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+// The same picture again: recorded, compared, nothing painted.
+void BM_FrameUnchanged(benchmark::State& state) {
+    auto r = Renderer::Headless(1080, 1920);
+    DrawFrame(*r);
+    r->Finish();
+    for (auto _ : state) {
+        DrawFrame(*r);
+        r->Finish();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(r->LastPaintedPixels()) + " px painted");
+}
+BENCHMARK(BM_FrameUnchanged)->Unit(benchmark::kMillisecond);
 
 void BM_FrameYardstick(benchmark::State& state) {
     auto r = Renderer::Headless(1080, 1920);
@@ -97,6 +115,7 @@ BENCHMARK(BM_FrameYardstick)->Unit(benchmark::kMillisecond);
 void BM_ScreenshotPng(benchmark::State& state) {
     auto r = Renderer::Headless(1080, 1920);
     DrawFrame(*r);
+    r->Finish();
     std::string file = (std::filesystem::temp_directory_path() / "casetown_bench_shot.png").string();
     for (auto _ : state) benchmark::DoNotOptimize(r->SavePng(file));
     state.SetLabel(std::to_string(std::filesystem::file_size(file) / 1024) + " KB");
@@ -131,6 +150,7 @@ std::vector<std::string> PageLines() {
 }
 
 void DrawPage(Renderer& r, const std::vector<std::string>& lines) {
+    r.Clear(Color::Hex(0x232a3a));
     for (size_t i = 0; i < lines.size(); ++i) {
         TextRun run;
         run.text = lines[i];
@@ -144,6 +164,7 @@ void BM_TextPageCold(benchmark::State& state) {
     for (auto _ : state) {
         auto r = Renderer::Headless(1080, 1920);
         DrawPage(*r, lines);
+        r->Finish();
         benchmark::ClobberMemory();
         state.PauseTiming();
         r.reset();
@@ -156,8 +177,11 @@ void BM_TextPageWarm(benchmark::State& state) {
     std::vector<std::string> lines = PageLines();
     auto r = Renderer::Headless(1080, 1920);
     DrawPage(*r, lines);
+    r->Finish();
     for (auto _ : state) {
+        r->Invalidate();
         DrawPage(*r, lines);
+        r->Finish();
         benchmark::ClobberMemory();
     }
 }

@@ -37,6 +37,7 @@ struct LoadedScene {
         SceneManager::LoadScene(name);
         engine->RunFrames(40);
         scenes->DrawFrame(*renderer);
+        renderer->Finish();
     }
     ~LoadedScene() {
         TextMeasure::Install(nullptr);
@@ -44,7 +45,12 @@ struct LoadedScene {
         renderer.reset();
         engine.reset();
     }
-    void Draw() { scenes->DrawFrame(*renderer); }
+    // Every pixel painted again, as for a picture that changed all over.
+    void Draw() {
+        renderer->Invalidate();
+        scenes->DrawFrame(*renderer);
+        renderer->Finish();
+    }
 };
 
 const char* SceneName(int64_t which) { return which == 0 ? testsupport::kDemoScene : bench::kCardGridScene; }
@@ -74,6 +80,18 @@ void BM_SceneYardstick(benchmark::State& state) {
     state.SetLabel(std::to_string(y->Areas()) + " areas, " + std::to_string(y->Pixels()) + " px");
 }
 
+// The same scene drawn again unchanged: walked, recorded, compared, nothing painted.
+void BM_SceneUnchanged(benchmark::State& state) {
+    LoadedScene s(SceneName(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
+    if (!s.renderer) return state.SkipWithError("no headless renderer");
+    for (auto _ : state) {
+        s.scenes->DrawFrame(*s.renderer);
+        s.renderer->Finish();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(s.renderer->LastPaintedPixels()) + " px painted");
+}
+
 void BM_FrameMemset(benchmark::State& state) {
     bench::Yardstick y(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), {});
     for (auto _ : state) {
@@ -91,6 +109,7 @@ void SceneArgs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_SceneFrame)->Apply(SceneArgs);
 BENCHMARK(BM_SceneYardstick)->Apply(SceneArgs);
+BENCHMARK(BM_SceneUnchanged)->Apply(SceneArgs);
 BENCHMARK(BM_FrameMemset)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -132,6 +132,41 @@ struct Renderer::Piece {
     Rect bounds;  // the cell's texels before a fill cut it, 0..1
 };
 
+// One draw on the software surface, kept until the picture is read.
+struct Renderer::Command {
+    bool triangles = false;
+    SpriteDraw sprite;  // its texture pointer cleared: the texels are held below
+    std::vector<Piece> pieces;
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+    std::shared_ptr<const std::vector<uint32_t>> texels;
+    int textureWidth = 0, textureHeight = 0;
+    uint64_t textureId = 0;
+    raster::IntRect clip, area;
+
+    raster::Texels View() const {
+        return texels ? raster::Texels{texels->data(), textureWidth, textureHeight} : raster::Texels{};
+    }
+    bool SameAs(const Command& o) const {
+        auto same = [](const Affine& x, const Affine& y) {
+            return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+        };
+        auto sameRect = [](raster::IntRect x, raster::IntRect y) {
+            return x.x0 == y.x0 && x.y0 == y.y0 && x.x1 == y.x1 && x.y1 == y.y1;
+        };
+        auto sameVertex = [](const Vertex2D& x, const Vertex2D& y) {
+            return x.position == y.position && x.color == y.color && x.uv == y.uv;
+        };
+        const SpriteDraw &a = sprite, &b = o.sprite;
+        return triangles == o.triangles && textureId == o.textureId && sameRect(clip, o.clip) && a.uv == b.uv &&
+               a.rect == b.rect && same(a.transform, b.transform) && a.color == b.color && a.sliced == b.sliced &&
+               a.border == b.border && a.borderScale == b.borderScale && a.fill == b.fill &&
+               a.fillAmount == b.fillAmount && a.fillOrigin == b.fillOrigin && a.fillClockwise == b.fillClockwise &&
+               indices == o.indices &&
+               std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(), sameVertex);
+    }
+};
+
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -185,8 +220,10 @@ raster::Target Renderer::Target() const {
 void Renderer::Clear(Color color) {
     SDL_Color c = ToSdl(color);
     if (!renderer_) {
-        raster::Target t = Target();
-        raster::FillAll(t, uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
+        frame_.clear();
+        clearWord_ = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+        if (painting_) shownValid_ = false;
+        painting_ = false;
         return;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -243,7 +280,24 @@ void Renderer::Draw(const SpriteDraw& s) {
         Capture(pts.data(), pts.size(), s.texture != nullptr, s.texture && !oneToOne);
     }
     if (!renderer_) {
-        SoftDraw(s, pieces);
+        Command c;
+        c.sprite = s;
+        c.sprite.texture = nullptr;
+        if (s.texture && s.texture->texels().pixels) {
+            c.texels = s.texture->texelStore();
+            c.textureWidth = s.texture->width(), c.textureHeight = s.texture->height();
+            c.textureId = s.texture->id();
+        }
+        std::vector<Vec2> pts;
+        int triangles = 0;
+        for (const Piece& piece : pieces) {
+            for (const PV& v : piece.poly) pts.push_back(s.transform.Apply(v.p));
+            triangles += static_cast<int>(piece.poly.size()) - 2;
+        }
+        c.pieces = std::move(pieces);
+        ++stats_.drawCalls;
+        stats_.triangles += triangles;
+        Record(std::move(c), pts.data(), pts.size());
         return;
     }
     std::vector<Poly> polys;
@@ -298,10 +352,10 @@ void Renderer::Draw(const SpriteDraw& s) {
 // A whole upright picture (or flat rectangle) lands on whole pixels, its
 // edges cut down to integers as a blitter places it, so a picture moved by a
 // fraction of a pixel keeps its crisp edges.
-static Affine OnWholePixels(const SpriteDraw& s, const Cell& cell, const Affine& a) {
-    if (s.texture) {
+static Affine OnWholePixels(const raster::Texels* texels, const Cell& cell, const Affine& a) {
+    if (texels) {
         auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
-        float tw = static_cast<float>(s.texture->width()), th = static_cast<float>(s.texture->height());
+        float tw = static_cast<float>(texels->width), th = static_cast<float>(texels->height);
         if (!whole(cell.uv.x * tw) || !whole(cell.uv.y * th) || !whole(cell.uv.width * tw) || !whole(cell.uv.height * th))
             return a;
     }
@@ -314,9 +368,84 @@ static Affine OnWholePixels(const SpriteDraw& s, const Cell& cell, const Affine&
     return {sx, 0, 0, sy, x0 - sx * cell.r.x, y0 - sy * cell.r.y};
 }
 
-void Renderer::SoftDraw(const SpriteDraw& s, const std::vector<Piece>& pieces) {
+void Renderer::Record(Command c, const Vec2* points, size_t count) {
+    c.clip = clipRect_;
+    c.area = {};
+    if (count > 0) {
+        float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+        for (size_t i = 1; i < count; ++i) {
+            x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
+            y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
+        }
+        auto at = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+        // A pixel beyond the bounds on every side: whole-pixel placement cuts edges down.
+        raster::IntRect box{at(std::floor(x0)) - 1, at(std::floor(y0)) - 1, at(std::ceil(x1)) + 1, at(std::ceil(y1)) + 1};
+        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) c.area = box.Intersect(c.clip);
+    }
+    frame_.push_back(std::move(c));
+    // Drawn on and on without a Clear: paint what there is and go on
+    // painting over it, rather than keep every draw.
+    if (frame_.size() >= kMaxRecorded) {
+        Flush();
+        frame_.clear();
+        shown_.clear();
+        painting_ = true;
+    }
+}
+
+void Renderer::Flush() const {
+    if (renderer_) return;
+    if (painting_) {
+        for (const Command& c : frame_) (c.triangles ? SoftTriangles(c, c.clip) : SoftDraw(c, c.clip));
+        lastPainted_ = static_cast<int64_t>(width_) * height_;
+        frame_.clear();
+        return;
+    }
+    raster::IntRect whole{0, 0, width_, height_};
+    raster::IntRect dirty = whole;
+    if (shownValid_ && shownClear_ == clearWord_) {
+        // What is painted the same up to the first change stays; the rest of
+        // both pictures is the part to paint again.
+        size_t k = 0;
+        while (k < frame_.size() && k < shown_.size() && frame_[k].SameAs(shown_[k])) ++k;
+        dirty = {};
+        auto grow = [&](const raster::IntRect& r) {
+            if (r.empty()) return;
+            dirty = dirty.empty() ? r
+                                  : raster::IntRect{std::min(dirty.x0, r.x0), std::min(dirty.y0, r.y0),
+                                                    std::max(dirty.x1, r.x1), std::max(dirty.y1, r.y1)};
+        };
+        for (size_t i = k; i < frame_.size(); ++i) grow(frame_[i].area);
+        for (size_t i = k; i < shown_.size(); ++i) grow(shown_[i].area);
+        dirty = dirty.Intersect(whole);
+    }
+    lastPainted_ = dirty.empty() ? 0 : static_cast<int64_t>(dirty.x1 - dirty.x0) * (dirty.y1 - dirty.y0);
+    if (!dirty.empty()) {
+        raster::Target t = Target();
+        for (int y = dirty.y0; y < dirty.y1; ++y)
+            std::fill(t.pixels + static_cast<size_t>(y) * t.stride + dirty.x0,
+                      t.pixels + static_cast<size_t>(y) * t.stride + dirty.x1, clearWord_);
+        for (const Command& c : frame_) {
+            raster::IntRect clip = c.clip.Intersect(dirty);
+            if (clip.empty() || c.area.Intersect(dirty).empty()) continue;
+            if (c.triangles)
+                SoftTriangles(c, clip);
+            else
+                SoftDraw(c, clip);
+        }
+    }
+    shown_ = frame_;
+    shownClear_ = clearWord_;
+    shownValid_ = true;
+}
+
+void Renderer::SoftDraw(const Command& command, raster::IntRect clip) const {
+    const SpriteDraw& s = command.sprite;
+    const std::vector<Piece>& pieces = command.pieces;
+    raster::Texels view = command.View();
+    const raster::Texels* texels = view.pixels ? &view : nullptr;
     Affine a = s.transform;
-    if (pieces.size() == 1 && pieces[0].poly.size() == 4 && a.IsAxisAligned()) a = OnWholePixels(s, pieces[0].cell, a);
+    if (pieces.size() == 1 && pieces[0].poly.size() == 4 && a.IsAxisAligned()) a = OnWholePixels(texels, pieces[0].cell, a);
     float det = a.a * a.d - a.b * a.c;
     // A quad squashed to nothing covers no pixel centre.
     if (!(std::fabs(det) > 1e-12f)) return;
@@ -324,11 +453,9 @@ void Renderer::SoftDraw(const SpriteDraw& s, const std::vector<Piece>& pieces) {
     raster::Target target = Target();
     raster::Paint paint;
     paint.tint = Rgba8::From(s.color);
-    const raster::Texels* texels = s.texture && s.texture->texels().pixels ? &s.texture->texels() : nullptr;
     paint.texture = texels;
     float tw = texels ? static_cast<float>(texels->width) : 1, th = texels ? static_cast<float>(texels->height) : 1;
     Vec2 pts[16];
-    int triangles = 0;
     for (const Piece& piece : pieces) {
         int n = std::min<int>(16, static_cast<int>(piece.poly.size()));
         for (int i = 0; i < n; ++i) pts[i] = a.Apply(piece.poly[static_cast<size_t>(i)].p);
@@ -344,20 +471,18 @@ void Renderer::SoftDraw(const SpriteDraw& s, const std::vector<Piece>& pieces) {
                                  static_cast<int>(std::ceil(b.xMax() * tw - 1e-3f)),
                                  static_cast<int>(std::ceil(b.yMax() * th - 1e-3f))};
         }
-        raster::FillPolygon(target, clipRect_, pts, n, paint);
-        triangles += n - 2;
+        raster::FillPolygon(target, clip, pts, n, paint);
     }
-    ++stats_.drawCalls;
-    stats_.triangles += triangles;
 }
 
-void Renderer::SoftTriangles(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices,
-                             const Texture* texture) {
+void Renderer::SoftTriangles(const Command& command, raster::IntRect clip) const {
+    const std::vector<Vertex2D>& vertices = command.vertices;
+    const std::vector<int>& indices = command.indices;
     raster::Target target = Target();
-    const raster::Texels* texels = texture && texture->texels().pixels ? &texture->texels() : nullptr;
+    raster::Texels view = command.View();
+    const raster::Texels* texels = view.pixels ? &view : nullptr;
     float tw = texels ? static_cast<float>(texels->width) : 1, th = texels ? static_cast<float>(texels->height) : 1;
     int count = indices.empty() ? static_cast<int>(vertices.size()) : static_cast<int>(indices.size());
-    int drawn = 0;
     for (int t = 0; t + 2 < count; t += 3) {
         const Vertex2D* v[3];
         bool valid = true;
@@ -388,15 +513,12 @@ void Renderer::SoftTriangles(const std::vector<Vertex2D>& vertices, const std::v
             paint.map = map;
             paint.texelBounds = all;
             paint.tint = Rgba8::From(v[0]->color);
-            raster::FillPolygon(target, clipRect_, p, 3, paint);
+            raster::FillPolygon(target, clip, p, 3, paint);
         } else {
             Color colors[3] = {v[0]->color, v[1]->color, v[2]->color};
-            raster::FillShadedTriangle(target, clipRect_, p, colors, texels, map, all);
+            raster::FillShadedTriangle(target, clip, p, colors, texels, map, all);
         }
-        ++drawn;
     }
-    ++stats_.drawCalls;
-    stats_.triangles += drawn;
 }
 
 void Renderer::Capture(const Vec2* points, size_t count, bool textured, bool stretched) {
@@ -431,7 +553,21 @@ void Renderer::DrawTriangles(const std::vector<Vertex2D>& vertices, const std::v
 bool Renderer::Submit(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture) {
     if (vertices.empty()) return false;
     if (!renderer_) {
-        SoftTriangles(vertices, indices, texture);
+        Command c;
+        c.triangles = true;
+        c.vertices = vertices;
+        c.indices = indices;
+        if (texture && texture->texels().pixels) {
+            c.texels = texture->texelStore();
+            c.textureWidth = texture->width(), c.textureHeight = texture->height();
+            c.textureId = texture->id();
+        }
+        std::vector<Vec2> pts;
+        for (const Vertex2D& v : vertices) pts.push_back(v.position);
+        int n = indices.empty() ? static_cast<int>(vertices.size()) : static_cast<int>(indices.size());
+        ++stats_.drawCalls;
+        stats_.triangles += n / 3;
+        Record(std::move(c), pts.data(), pts.size());
         return true;
     }
     std::vector<SDL_Vertex> sv;
@@ -555,6 +691,7 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const PixelImage& image) {
 
 PixelImage Renderer::ReadPixels() const {
     if (!renderer_) {
+        Flush();
         PixelImage img(width_, height_);
         raster::Target t = Target();
         uint8_t* out = img.data();
@@ -578,6 +715,7 @@ PixelImage Renderer::ReadPixels() const {
 
 bool Renderer::SavePng(const std::filesystem::path& path) const {
     if (renderer_) return ReadPixels().SavePng(path);
+    Flush();
     // Straight from the surface, a row at a time.
     raster::Target t = Target();
     return PngWriter::Write(path, width_, height_, [&](int y, uint8_t* out) {

@@ -104,8 +104,17 @@ public:
     SpriteCache& Sprites() { return *sprites_; }
     TextRenderer& Text() { return *text_; }
 
+    // On the software surface draws are recorded and painted when the
+    // picture is read: only the part that differs from the last picture
+    // painted is drawn again, and an unchanged picture costs nothing.
     PixelImage ReadPixels() const;
     bool SavePng(const std::filesystem::path& path) const;
+    // Paints what was recorded now (reading the picture does it by itself).
+    void Finish() const { Flush(); }
+    // The next paint draws every pixel again, as if the surface were new.
+    void Invalidate() { shownValid_ = false; }
+    // Pixels the last paint drew again: all of them the first time, none for an unchanged picture.
+    int64_t LastPaintedPixels() const { return lastPainted_; }
 
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
@@ -115,13 +124,16 @@ public:
 
 private:
     struct Piece;
+    struct Command;
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
     void ApplyClip();
     bool Submit(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture);
     // The software surface's own drawing.
     raster::Target Target() const;
-    void SoftDraw(const SpriteDraw& sprite, const std::vector<Piece>& pieces);
-    void SoftTriangles(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture);
+    void Record(Command command, const Vec2* points, size_t count);
+    void Flush() const;
+    void SoftDraw(const Command& command, raster::IntRect clip) const;
+    void SoftTriangles(const Command& command, raster::IntRect clip) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -129,6 +141,16 @@ private:
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
     raster::IntRect clipRect_;
+    // Recorded since the last Clear, and what the surface shows now.
+    mutable std::vector<Command> frame_;
+    mutable std::vector<Command> shown_;
+    uint32_t clearWord_ = 0;
+    mutable uint32_t shownClear_ = 0;
+    mutable bool shownValid_ = false;
+    mutable int64_t lastPainted_ = 0;
+    // Past this many draws without a Clear, draws are painted as they come.
+    static constexpr size_t kMaxRecorded = 20000;
+    bool painting_ = false;
     void Capture(const Vec2* points, size_t count, bool textured, bool stretched);
 
     RenderStats stats_;

@@ -271,3 +271,72 @@ TEST_F(BlendTest, ExtremeScalesDrawOnlyTheirShape) {
 }
 
 } // namespace
+
+namespace {
+
+// Only what changed is painted again, and the picture is the one a new
+// surface would show for the same draws.
+TEST_F(BlendTest, OnlyChangesArePaintedAgain) {
+    PixelImage checker(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) checker.Set(x, y, (x + y) % 2 ? kRed : Rgba8{0, 0, 255, 160});
+    struct Step {
+        const char* name;
+        Vec2 moved;      // where the small square is
+        bool withCard;   // a turned, textured card
+        Color clear;
+        int64_t maxPainted;  // pixels painted again, at most
+    } steps[] = {
+        {"first", {10, 10}, true, Color::Black(), 64 * 64},
+        {"same_again", {10, 10}, true, Color::Black(), 0},
+        {"square_moved", {13, 11}, true, Color::Black(), 14 * 12},
+        {"card_gone", {13, 11}, false, Color::Black(), 64 * 64 - 1},
+        {"card_back", {13, 11}, true, Color::Black(), 64 * 64 - 1},
+        {"same_again_2", {13, 11}, true, Color::Black(), 0},
+        {"new_background", {13, 11}, true, Color(0.2f, 0.3f, 0.4f), 64 * 64},
+    };
+    auto draw = [&](Renderer& r, const Texture& tex, const Step& s) {
+        r.Clear(s.clear);
+        r.FillRect({4, 40, 56, 20}, Color(0, 1, 0, 0.5f));
+        SpriteDraw card;
+        card.texture = &tex;
+        card.rect = {20, 8, 30, 40};
+        card.transform = Affine::Rotate(25, {35, 28});
+        card.color = Color(1, 1, 1, 0.8f);
+        if (s.withCard) r.Draw(card);
+        r.PushClip({0, 0, 40, 64});
+        r.FillRect({s.moved.x, s.moved.y, 8, 8}, Color(1, 1, 0, 0.7f));
+        r.PopClip();
+    };
+    std::unique_ptr<Texture> tex = renderer->CreateTexture(checker);
+    for (const Step& s : steps) {
+        draw(*renderer, *tex, s);
+        PixelImage got = renderer->ReadPixels();
+        EXPECT_LE(renderer->LastPaintedPixels(), s.maxPainted) << s.name;
+        auto fresh = Renderer::Headless(64, 64);
+        auto freshTex = fresh->CreateTexture(checker);
+        draw(*fresh, *freshTex, s);
+        PixelImage want = fresh->ReadPixels();
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) ASSERT_EQ(got.At(x, y), want.At(x, y)) << s.name << " at " << x << "," << y;
+    }
+    // A texture may go before the picture is read: its draw still paints.
+    renderer->Clear(Color::Black());
+    SpriteDraw d;
+    d.texture = tex.get();
+    d.rect = {0, 0, 8, 8};
+    renderer->Draw(d);
+    tex.reset();
+    EXPECT_EQ(renderer->ReadPixels().At(1, 0), kRed);
+
+    // Drawing on and on without a Clear paints as it goes and loses nothing.
+    renderer->Clear(Color::Black());
+    const int n = 25000;
+    for (int i = 0; i < n; ++i)
+        renderer->FillRect({float(i % 64), float(i / 64 % 64), 1, 1}, Color(float(i % 7) / 6, float(i % 5) / 4, 1));
+    PixelImage img = renderer->ReadPixels();
+    for (int i = n - 64 * 64; i < n; ++i)
+        ASSERT_EQ(img.At(i % 64, i / 64 % 64), Rgba8::From(Color(float(i % 7) / 6, float(i % 5) / 4, 1))) << i;
+}
+
+} // namespace

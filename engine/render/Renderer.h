@@ -1,6 +1,7 @@
 #pragma once
-// Draws on SDL's 2D renderer, into a window or, headless, into a software
-// surface that needs no display, so a screenshot equals what a window shows.
+// Draws into a window through SDL's 2D renderer or, headless, with our own
+// blending into a software surface that needs no display, so a screenshot
+// equals what a window shows.
 // Coordinates are surface pixels with the origin top-left and y down;
 // FromScreen converts the engine's bottom-left screen positions.
 #include <filesystem>

@@ -2,11 +2,14 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -60,36 +63,81 @@ bool PngWriter::Write(const std::filesystem::path& path, int width, int height, 
     ihdr.insert(ihdr.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
     if (!out.Chunk("IHDR", ihdr.data(), ihdr.size())) return fail("write failed");
 
-    // Level 1 with the "Sub" filter: interface pictures are runs of flat
-    // colour, which compress nearly as well this way at a fraction of the cost.
-    z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return fail("zlib refused");
+    // Level 1, run-length matching, the "Up" filter: interface pictures are
+    // runs of flat colour, which compress nearly as well this way at a
+    // fraction of the cost. Bands of rows are deflated on their own threads
+    // into one zlib stream: each band a raw deflate stream that ends on a
+    // byte boundary (not the last), the checksums combined.
     const size_t stride = static_cast<size_t>(width) * 4;
-    std::vector<uint8_t> raw(stride), filtered(stride + 1), buffer(1 << 17);
-    bool ok = true;
-    auto drain = [&](int flush) {
-        do {
-            z.next_out = buffer.data();
-            z.avail_out = static_cast<uInt>(buffer.size());
-            int rc = deflate(&z, flush);
-            if (rc == Z_STREAM_ERROR) return false;
-            size_t have = buffer.size() - z.avail_out;
-            if (have && !out.Chunk("IDAT", buffer.data(), have)) return false;
-        } while (z.avail_out == 0);
-        return true;
+    const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(1, height / 128));
+    const int bandCount = std::min(bands, kMaxThreads);
+    struct Band {
+        int y0 = 0, y1 = 0;
+        std::vector<uint8_t> out;
+        uLong adler = 1;
+        size_t length = 0;
+        bool ok = false;
     };
-    std::vector<uint8_t> above(stride, 0);
-    for (int y = 0; y < height && ok; ++y) {
-        row(y, raw.data());
-        filtered[0] = 2;  // Up
-        for (size_t i = 0; i < stride; ++i) filtered[i + 1] = static_cast<uint8_t>(raw[i] - above[i]);
-        raw.swap(above);
-        z.next_in = filtered.data();
-        z.avail_in = static_cast<uInt>(filtered.size());
-        ok = drain(Z_NO_FLUSH);
+    std::vector<Band> parts(static_cast<size_t>(bandCount));
+    for (int i = 0; i < bandCount; ++i) {
+        parts[static_cast<size_t>(i)].y0 = static_cast<int>(static_cast<int64_t>(height) * i / bandCount);
+        parts[static_cast<size_t>(i)].y1 = static_cast<int>(static_cast<int64_t>(height) * (i + 1) / bandCount);
     }
-    ok = ok && drain(Z_FINISH);
-    deflateEnd(&z);
+    auto compress = [&](Band& b, bool last) {
+        z_stream z{};
+        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK) return;
+        std::vector<uint8_t> raw(stride), above(stride, 0), filtered(stride + 1), buffer(1 << 16);
+        if (b.y0 > 0) row(b.y0 - 1, above.data());
+        bool ok = true;
+        auto drain = [&](int flush) {
+            do {
+                z.next_out = buffer.data();
+                z.avail_out = static_cast<uInt>(buffer.size());
+                if (deflate(&z, flush) == Z_STREAM_ERROR) return false;
+                b.out.insert(b.out.end(), buffer.data(), buffer.data() + (buffer.size() - z.avail_out));
+            } while (z.avail_out == 0);
+            return true;
+        };
+        for (int y = b.y0; y < b.y1 && ok; ++y) {
+            row(y, raw.data());
+            filtered[0] = 2;  // Up
+            for (size_t i = 0; i < stride; ++i) filtered[i + 1] = static_cast<uint8_t>(raw[i] - above[i]);
+            raw.swap(above);
+            b.adler = adler32(b.adler, filtered.data(), static_cast<uInt>(filtered.size()));
+            b.length += filtered.size();
+            z.next_in = filtered.data();
+            z.avail_in = static_cast<uInt>(filtered.size());
+            ok = drain(Z_NO_FLUSH);
+        }
+        ok = ok && drain(last ? Z_FINISH : Z_SYNC_FLUSH);
+        deflateEnd(&z);
+        b.ok = ok;
+    };
+    {
+        std::vector<std::thread> threads;
+        int started = 1;
+        try {
+            for (; started < bandCount; ++started)
+                threads.emplace_back(compress, std::ref(parts[static_cast<size_t>(started)]), started == bandCount - 1);
+        } catch (const std::system_error&) {
+            // No thread to be had: the rest are compressed here.
+        }
+        compress(parts[0], bandCount == 1);
+        for (int i = started; i < bandCount; ++i) compress(parts[static_cast<size_t>(i)], i == bandCount - 1);
+        for (std::thread& t : threads) t.join();
+    }
+    uLong adler = 1;
+    bool ok = true;
+    for (const Band& b : parts) {
+        ok = ok && b.ok;
+        adler = adler32_combine(adler, b.adler, static_cast<z_off_t>(b.length));
+    }
+    static constexpr uint8_t kZlibHeader[2] = {0x78, 0x01};  // deflate, 32 KB window, fastest
+    std::vector<uint8_t> tail;
+    Put32(tail, static_cast<uint32_t>(adler));
+    ok = ok && out.Chunk("IDAT", kZlibHeader, 2);
+    for (const Band& b : parts) ok = ok && (b.out.empty() || out.Chunk("IDAT", b.out.data(), b.out.size()));
+    ok = ok && out.Chunk("IDAT", tail.data(), tail.size());
     if (!ok || !out.Chunk("IEND", nullptr, 0)) return fail("write failed");
     if (std::fflush(file.get()) != 0) return fail(std::strerror(errno));
     return true;

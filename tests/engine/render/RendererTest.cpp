@@ -299,6 +299,22 @@ TEST_F(HeadlessTest, SavedPicturesReadBackPixelForPixel) {
         PixelImage expected = fromSurface ? renderer->ReadPixels() : img;
         auto path = dir / ("casetown_png_" + stamp + (fromSurface ? "_surface.png" : "_image.png"));
         ASSERT_TRUE(fromSurface ? renderer->SavePng(path) : img.SavePng(path));
+        if (!fromSurface) {
+            // Tall enough to be compressed in several bands at once.
+            PixelImage tall(257, 1031);
+            for (int y = 0; y < tall.height(); ++y)
+                for (int x = 0; x < tall.width(); ++x)
+                    tall.Set(x, y, y % 97 < 40 ? Rgba8{30, 40, 50, 255}
+                                               : Rgba8{uint8_t(x ^ y), uint8_t(y * 3), uint8_t(x + y), uint8_t(200 + y % 56)});
+            auto tallPath = dir / ("casetown_png_" + stamp + "_tall.png");
+            ASSERT_TRUE(tall.SavePng(tallPath));
+            auto back = PixelImage::LoadPng(tallPath);
+            std::filesystem::remove(tallPath);
+            ASSERT_TRUE(back);
+            ASSERT_EQ(back->height(), tall.height());
+            for (int y = 0; y < tall.height(); ++y)
+                for (int x = 0; x < tall.width(); ++x) ASSERT_EQ(back->At(x, y), tall.At(x, y)) << "tall at " << x << "," << y;
+        }
         auto loaded = PixelImage::LoadPng(path);
         std::filesystem::remove(path);
         ASSERT_TRUE(loaded);

@@ -68,7 +68,7 @@ void BM_LevelLoadAndSetUp(benchmark::State& state) {
             state.ResumeTiming();
         }
     }
-    state.counters["slots"] = static_cast<double>(slots);
+    state.SetLabel(std::to_string(slots) + " slots");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -49,7 +50,7 @@ void BM_MulticastAfterChurn(benchmark::State& state) {
     auto* live = GameObject::Create("Live")->AddComponent<Counter>();
     m.Add(live, [live] { ++live->hits; });
     for (auto _ : state) m();
-    state.counters["handlers"] = static_cast<double>(m.Count());
+    state.SetLabel(std::to_string(m.Count()) + " handlers");
 }
 
 BENCHMARK(BM_PlainLoop)->Arg(1)->Arg(100);

@@ -55,7 +55,7 @@ void BM_SaveCoreRecord(benchmark::State& state) {
             ++pd.LevelNumber;
             benchmark::DoNotOptimize(store.SavePersonalData(pd));
         }
-        state.counters["bytes"] = static_cast<double>(pd.Serialize().size());
+        state.SetLabel(std::to_string(pd.Serialize().size()) + " bytes");
         PersonalDataManager::Reset();
     }
     std::filesystem::remove_all(dir);
@@ -172,8 +172,7 @@ void BM_BuildCloudUpload(benchmark::State& state) {
     FillCore(store.GetPersonalData<PersonalData>());
     size_t bytes = store.BuildCloudSaveText().size();  // loads every registered record once
     for (auto _ : state) benchmark::DoNotOptimize(store.BuildCloudSaveText());
-    state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["records"] = static_cast<double>(PersonalDataTypes::All().size());
+    state.SetLabel(std::to_string(bytes) + " bytes, " + std::to_string(PersonalDataTypes::All().size()) + " records");
     PersonalDataManager::Reset();
 }
 

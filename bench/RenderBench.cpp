@@ -5,8 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "Yardstick.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
@@ -67,15 +70,122 @@ void DrawFrame(Renderer& r) {
     }
 }
 
+// Every pixel painted again each time (the picture is invalidated first).
 void BM_Frame(benchmark::State& state) {
     auto r = Renderer::Headless(1080, 1920);
     DrawFrame(*r);  // warm the sprite and glyph caches
+    r->Finish();
     for (auto _ : state) {
+        r->Invalidate();
         DrawFrame(*r);
+        r->Finish();
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+
+// The same picture again: recorded, compared, nothing painted.
+void BM_FrameUnchanged(benchmark::State& state) {
+    auto r = Renderer::Headless(1080, 1920);
+    DrawFrame(*r);
+    r->Finish();
+    for (auto _ : state) {
+        DrawFrame(*r);
+        r->Finish();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(r->LastPaintedPixels()) + " px painted");
+}
+BENCHMARK(BM_FrameUnchanged)->Unit(benchmark::kMillisecond);
+
+void BM_FrameYardstick(benchmark::State& state) {
+    auto r = Renderer::Headless(1080, 1920);
+    DrawFrame(*r);
+    bench::Yardstick y(1080, 1920, bench::CaptureFrame(*r, [&] { DrawFrame(*r); }));
+    r.reset();
+    for (auto _ : state) {
+        y.Blend();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(y.Areas()) + " areas, " + std::to_string(y.Pixels()) + " px");
+}
+BENCHMARK(BM_FrameYardstick)->Unit(benchmark::kMillisecond);
+
+// Saving the bench frame as a PNG file (into the temporary folder).
+void BM_ScreenshotPng(benchmark::State& state) {
+    auto r = Renderer::Headless(1080, 1920);
+    DrawFrame(*r);
+    r->Finish();
+    std::string file = (std::filesystem::temp_directory_path() / "casetown_bench_shot.png").string();
+    for (auto _ : state) benchmark::DoNotOptimize(r->SavePng(file));
+    state.SetLabel(std::to_string(std::filesystem::file_size(file) / 1024) + " KB");
+    std::filesystem::remove(file);
+}
+BENCHMARK(BM_ScreenshotPng)->Unit(benchmark::kMillisecond);
+
+// A page of 920 glyphs (28 lines of 33, some 300 different characters, 32 px):
+// cold with a new renderer (font, metrics and glyphs all first used), warm
+// drawn again by the same one.
+std::vector<std::string> PageLines() {
+    static const char32_t kText[] =
+        U"镇上的钟表店昨夜失窃三位目击者说法不一找出说谎的人医生说他整晚都在家里厨师看见一个穿红衣服的男人从后门"
+        U"跑了出去警察在现场发现了一只手套和半张车票老板娘记得那天晚上下着大雨街上几乎没有人只有对面的书店还亮着灯"
+        U"学生们说他们听到了玻璃碎裂的声音时间大约是午夜十二点左右侦探仔细检查了每一个人的证词发现其中有两处矛盾"
+        U"第一处是关于时间的第二处是关于天气的如果真的在下雨那么地上应该有脚印可是门口却干干净净这说明有人在说谎"
+        U"请你根据线索选择一个嫌疑人并说明理由答对可以获得金币和体力奖励答错则需要重新开始本关今天的案件就到这里";
+    std::vector<std::string> lines;
+    size_t n = sizeof(kText) / sizeof(kText[0]) - 1, at = 0;
+    for (int l = 0; l < 28; ++l) {
+        std::u32string line;
+        for (int i = 0; i < 33; ++i) line += kText[at++ % n];
+        std::string utf8;
+        for (char32_t c : line) {
+            utf8 += static_cast<char>(0xe0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3f));
+            utf8 += static_cast<char>(0x80 | (c & 0x3f));
+        }
+        lines.push_back(utf8);
+    }
+    return lines;
+}
+
+void DrawPage(Renderer& r, const std::vector<std::string>& lines) {
+    r.Clear(Color::Hex(0x232a3a));
+    for (size_t i = 0; i < lines.size(); ++i) {
+        TextRun run;
+        run.text = lines[i];
+        run.bold = i % 5 == 0;
+        r.Text().Draw({run}, {12, 20.f + i * 66, 1056, 60}, 32, TextAnchor::MiddleLeft, false);
+    }
+}
+
+void BM_TextPageCold(benchmark::State& state) {
+    std::vector<std::string> lines = PageLines();
+    for (auto _ : state) {
+        auto r = Renderer::Headless(1080, 1920);
+        DrawPage(*r, lines);
+        r->Finish();
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        r.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TextPageCold)->Unit(benchmark::kMillisecond);
+
+void BM_TextPageWarm(benchmark::State& state) {
+    std::vector<std::string> lines = PageLines();
+    auto r = Renderer::Headless(1080, 1920);
+    DrawPage(*r, lines);
+    r->Finish();
+    for (auto _ : state) {
+        r->Invalidate();
+        DrawPage(*r, lines);
+        r->Finish();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TextPageWarm)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -19,23 +19,44 @@ void AudioSystem::RegisterClip(AudioClip clip) {
     }
     if (device_) device_->Forget(clip.name);
     std::string name = clip.name;
-    clips_.insert_or_assign(name, std::move(clip));
+    clips_.insert_or_assign(name, Entry{std::move(clip), nullptr});
+}
+
+void AudioSystem::RegisterClip(std::string name, AudioClip (*make)()) {
+    if (name.empty() || !make) {
+        Log::Warning("[AudioSystem] a clip without a name or maker was not registered");
+        return;
+    }
+    if (device_) device_->Forget(name);
+    clips_.insert_or_assign(std::move(name), Entry{std::nullopt, make});
 }
 
 void AudioSystem::RegisterGeneratedClips() {
-    for (AudioClip& c : ClipGenerator::All()) RegisterClip(std::move(c));
+    for (auto& [name, make] : ClipGenerator::Makers()) RegisterClip(std::string(name), make);
 }
 
 bool AudioSystem::HasClip(std::string_view name) const { return clips_.find(name) != clips_.end(); }
 
-const AudioClip* AudioSystem::FindClip(std::string_view name) const {
+const AudioClip* AudioSystem::FindClip(std::string_view name) {
     auto it = clips_.find(name);
-    return it == clips_.end() ? nullptr : &it->second;
+    if (it == clips_.end()) return nullptr;
+    Entry& e = it->second;
+    if (!e.clip) {
+        e.clip = e.make();
+        e.clip->name = it->first;
+    }
+    return &*e.clip;
+}
+
+int AudioSystem::ClipsInMemory() const {
+    int n = 0;
+    for (const auto& [name, e] : clips_) n += e.clip.has_value();
+    return n;
 }
 
 bool AudioSystem::Play(std::string_view clipName, float volumeScale) {
-    const AudioClip* clip = FindClip(clipName);
-    if (!clip) {
+    auto it = clips_.find(clipName);
+    if (it == clips_.end()) {
         if (warnedMissing_.emplace(std::string(clipName), true).second)
             Log::Warning("[AudioSystem] no clip named " + std::string(clipName));
         return false;
@@ -44,8 +65,8 @@ bool AudioSystem::Play(std::string_view clipName, float volumeScale) {
     float scale = std::isfinite(volumeScale) ? std::max(0.f, volumeScale) : 0.f;
     float volume = std::clamp(scale * listenerVolume_, 0.f, 1.f);
     const TimeState& t = engine_.GetTime();
-    played_.push_back({clip->name, scale, volume, t.unscaledTime, t.frameCount});
-    if (device_ && volume > 0) device_->Play(*clip, volume);
+    played_.push_back({it->first, scale, volume, t.unscaledTime, t.frameCount});
+    if (device_ && volume > 0) device_->Play(*FindClip(clipName), volume);
     return true;
 }
 

@@ -178,9 +178,19 @@ AudioClip ClipGenerator::Burst() {
     return s.Finish("burst");
 }
 
+const std::vector<std::pair<std::string_view, AudioClip (*)()>>& ClipGenerator::Makers() {
+    static const std::vector<std::pair<std::string_view, AudioClip (*)()>> makers = {
+        {"click", Click}, {"coin", Coin},       {"correct", Correct}, {"wrong", Wrong}, {"win", Win},
+        {"lose", Lose},   {"pop", Pop},         {"whoosh", Whoosh},   {"sparkle", Sparkle}, {"flip", Flip},
+        {"knock", Knock}, {"whistle", Whistle}, {"burst", Burst},
+    };
+    return makers;
+}
+
 std::vector<AudioClip> ClipGenerator::All() {
-    return {Click(), Coin(),    Correct(), Wrong(), Win(),     Lose(),  Pop(),
-            Whoosh(), Sparkle(), Flip(),    Knock(), Whistle(), Burst()};
+    std::vector<AudioClip> out;
+    for (auto& [name, make] : Makers()) out.push_back(make());
+    return out;
 }
 
 } // namespace eng

@@ -3,6 +3,7 @@
 // use, so we ship no recorded audio. Each starts and ends in silence (no
 // clicks at the edges) and peaks below full scale.
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -30,6 +31,8 @@ public:
     // "lose", "pop", "whoosh", "sparkle", "flip", "knock", "whistle" and
     // "burst".
     static std::vector<AudioClip> All();
+    // The same clips as names and the functions that make them, unmade.
+    static const std::vector<std::pair<std::string_view, AudioClip (*)()>>& Makers();
 };
 
 } // namespace eng

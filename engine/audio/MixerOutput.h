@@ -1,6 +1,7 @@
 #pragma once
 // Plays clips through SDL_mixer, each on a free channel so that one-shots
-// overlap. Opening fails cleanly when there is no audio device.
+// overlap. Opening fails cleanly when there is no audio device. The library
+// itself is loaded by the first Open, so a run without sound never maps it.
 #include <map>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     ~MixerOutput();
     MixerOutput(const MixerOutput&) = delete;
     MixerOutput& operator=(const MixerOutput&) = delete;
+
+    // True once a device was asked for and SDL_mixer was found.
+    static bool LibraryLoaded();
 
     bool Open();
     void Close();

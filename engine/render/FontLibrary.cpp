@@ -2,9 +2,12 @@
 
 #include <SDL_ttf.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -32,7 +35,9 @@ FontLibrary::FontLibrary(fs::path path) {
     for (const fs::path& p : tried) {
         std::error_code ec;
         if (fs::is_regular_file(p, ec)) {
-            // The file must open as a font too, not just exist.
+            // The file must open as a font too, not just exist; its bytes are
+            // read when the first size is opened, as a picture without text
+            // needs none.
             if (TTF_Font* probe = TTF_OpenFont(p.string().c_str(), 16)) {
                 TTF_CloseFont(probe);
                 path_ = p;
@@ -55,41 +60,68 @@ int FontLibrary::PixelSize(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
 }
 
+TTF_Font* FontLibrary::Open(int pixelSize) {
+    if (bytes_.empty() && !readFailed_) {
+        std::ifstream in(path_, std::ios::binary | std::ios::ate);
+        std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        bytes_.resize(size > 0 ? static_cast<size_t>(size) : 0);
+        in.seekg(0);
+        if (bytes_.empty() || !in.read(reinterpret_cast<char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()))) {
+            Log::Error("[FontLibrary] cannot read " + path_.string());
+            bytes_.clear();
+            readFailed_ = true;
+        }
+    }
+    if (bytes_.empty() || bytes_.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
+    if (!rw) return nullptr;
+    TTF_Font* f = TTF_OpenFontRW(rw, 1, pixelSize);
+    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    return f;
+}
+
 TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
     if (!available()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(pixelSize, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(path_.string().c_str(), pixelSize);
+    TTF_Font* f = Open(pixelSize);
     if (!f) Log::Error("[FontLibrary] cannot open " + path_.string() + ": " + TTF_GetError());
     // Set once: changing the style of an open font throws its glyph cache away.
     if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-    if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     fonts_[key] = f;
     return f;
 }
 
-float FontLibrary::Advance(char32_t c, int pixelSize, bool bold) {
+const FontLibrary::GlyphMetrics& FontLibrary::Metrics(char32_t c, int pixelSize, bool bold) {
     auto key = std::make_tuple(pixelSize, bold, c);
-    if (auto it = advances_.find(key); it != advances_.end()) return it->second;
-    TTF_Font* f = Font(pixelSize, bold);
-    if (!f) return -1;
-    int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-    float out = TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv) == 0
-                    ? static_cast<float>(adv)
-                    : pixelSize * 0.5f;
-    advances_.emplace(key, out);
-    return out;
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+    GlyphMetrics m;
+    if (TTF_Font* f = Font(pixelSize, bold))
+        m.found = TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) == 0;
+    return metrics_.emplace(key, m).first->second;
+}
+
+float FontLibrary::Advance(char32_t c, int pixelSize, bool bold) {
+    if (!available()) return -1;
+    const GlyphMetrics& m = Metrics(c, pixelSize, bold);
+    return m.found ? static_cast<float>(m.advance) : pixelSize * 0.5f;
 }
 
 float FontLibrary::LineSkip(int pixelSize) {
-    TTF_Font* f = Font(pixelSize, false);
-    return f ? static_cast<float>(TTF_FontLineSkip(f)) : pixelSize * 1.2f;
+    auto it = lineMetrics_.find(pixelSize);
+    if (it == lineMetrics_.end()) {
+        TTF_Font* f = Font(pixelSize, false);
+        Vec2 v = f ? Vec2{static_cast<float>(TTF_FontAscent(f)), static_cast<float>(TTF_FontLineSkip(f))}
+                   : Vec2{pixelSize * 0.95f, pixelSize * 1.2f};
+        it = lineMetrics_.emplace(pixelSize, v).first;
+    }
+    return it->second.y;
 }
 
 float FontLibrary::Ascent(int pixelSize) {
-    TTF_Font* f = Font(pixelSize, false);
-    return f ? static_cast<float>(TTF_FontAscent(f)) : pixelSize * 0.95f;
+    LineSkip(pixelSize);
+    return lineMetrics_[pixelSize].x;
 }
 
 } // namespace eng

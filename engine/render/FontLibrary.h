@@ -1,10 +1,14 @@
 #pragma once
-// The game's font (a CJK font from the system, as most texts are Chinese),
-// opened once per pixel size and weight, with glyph metrics cached.
+// The game's font (a CJK font from the system, as most texts are Chinese).
+// The file is read into memory once, when a size is first opened, and every
+// pixel size and weight opens from those bytes; a glyph's metrics are
+// fetched once and kept.
 #include <filesystem>
 #include <map>
 #include <tuple>
 #include <vector>
+
+#include "engine/core/Math.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -25,18 +29,31 @@ public:
     bool available() const { return !path_.empty(); }
     const std::filesystem::path& path() const { return path_; }
 
+    struct GlyphMetrics {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        bool found = false;
+    };
+
     static int PixelSize(float size);
     TTF_Font* Font(int pixelSize, bool bold);
     // Horizontal advance in pixels; -1 without a font.
     float Advance(char32_t c, int pixelSize, bool bold);
+    // Not found (all zero) without a font or for a glyph it lacks.
+    const GlyphMetrics& Metrics(char32_t c, int pixelSize, bool bold);
     float LineSkip(int pixelSize);
     float Ascent(int pixelSize);
 
 private:
+    TTF_Font* Open(int pixelSize);
+
     std::filesystem::path path_;
     bool ttfReady_ = false;
+    std::vector<unsigned char> bytes_;  // the whole file, read on first use; every open font reads from it
+    bool readFailed_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
-    std::map<std::tuple<int, bool, char32_t>, float> advances_;
+    std::map<std::tuple<int, bool, char32_t>, GlyphMetrics> metrics_;
+    // Line metrics per size, fetched once.
+    std::map<int, Vec2> lineMetrics_;  // x: ascent, y: line skip
 };
 
 } // namespace eng

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 
@@ -130,13 +131,9 @@ std::optional<PixelImage> PixelImage::Decode(std::string_view bytes, int64_t max
 
 bool PixelImage::SavePng(const std::filesystem::path& path) const {
     if (empty()) return false;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(data()), width_, height_, 32, pitch(),
-                                                        SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
-    bool ok = IMG_SavePNG(s, path.string().c_str()) == 0;
-    if (!ok) Log::Warning("[PixelImage] cannot write " + path.string() + ": " + IMG_GetError());
-    SDL_FreeSurface(s);
-    return ok;
+    return PngWriter::Write(path, width_, height_, [&](int y, uint8_t* out) {
+        std::memcpy(out, data() + static_cast<size_t>(y) * pitch(), static_cast<size_t>(pitch()));
+    });
 }
 
 } // namespace eng

@@ -5,8 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/Raster.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextRenderer.h"
 
@@ -35,6 +38,7 @@ void EnsureImageInit() {
 struct Cell {
     Rect r, uv;
 };
+
 
 std::vector<Cell> Cells(const SpriteDraw& s) {
     if (!s.sliced || !s.texture || !(s.border.left > 0 || s.border.bottom > 0 || s.border.right > 0 || s.border.top > 0)) return {{s.rect, s.uv}};
@@ -121,6 +125,48 @@ Poly RadialPoly(const SpriteDraw& s, float amount) {
 
 } // namespace
 
+// A polygon to fill and the cell whose texels it shows.
+struct Renderer::Piece {
+    Poly poly;
+    Cell cell;    // maps local positions to texture coordinates
+    Rect bounds;  // the cell's texels before a fill cut it, 0..1
+};
+
+// One draw on the software surface, kept until the picture is read.
+struct Renderer::Command {
+    bool triangles = false;
+    SpriteDraw sprite;  // its texture pointer cleared: the texels are held below
+    std::vector<Piece> pieces;
+    std::vector<Vertex2D> vertices;
+    std::vector<int> indices;
+    std::shared_ptr<const std::vector<uint32_t>> texels;
+    int textureWidth = 0, textureHeight = 0;
+    uint64_t textureId = 0;
+    raster::IntRect clip, area;
+
+    raster::Texels View() const {
+        return texels ? raster::Texels{texels->data(), textureWidth, textureHeight} : raster::Texels{};
+    }
+    bool SameAs(const Command& o) const {
+        auto same = [](const Affine& x, const Affine& y) {
+            return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+        };
+        auto sameRect = [](raster::IntRect x, raster::IntRect y) {
+            return x.x0 == y.x0 && x.y0 == y.y0 && x.x1 == y.x1 && x.y1 == y.y1;
+        };
+        auto sameVertex = [](const Vertex2D& x, const Vertex2D& y) {
+            return x.position == y.position && x.color == y.color && x.uv == y.uv;
+        };
+        const SpriteDraw &a = sprite, &b = o.sprite;
+        return triangles == o.triangles && textureId == o.textureId && sameRect(clip, o.clip) && a.uv == b.uv &&
+               a.rect == b.rect && same(a.transform, b.transform) && a.color == b.color && a.sliced == b.sliced &&
+               a.border == b.border && a.borderScale == b.borderScale && a.fill == b.fill &&
+               a.fillAmount == b.fillAmount && a.fillOrigin == b.fillOrigin && a.fillClockwise == b.fillClockwise &&
+               indices == o.indices &&
+               std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(), sameVertex);
+    }
+};
+
 Texture::~Texture() {
     if (texture_) SDL_DestroyTexture(texture_);
 }
@@ -129,18 +175,13 @@ std::unique_ptr<Renderer> Renderer::Headless(int width, int height) {
     EnsureImageInit();
     width = std::max(1, width), height = std::max(1, height);
     // A software surface needs neither a display nor SDL's video subsystem.
+    // Our own blending draws into it; SDL only holds the pixels.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("[Renderer] cannot make a surface: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surface);
-    if (!r) {
-        Log::Error(std::string("[Renderer] cannot make a software renderer: ") + SDL_GetError());
-        SDL_FreeSurface(surface);
-        return nullptr;
-    }
-    return std::unique_ptr<Renderer>(new Renderer(r, surface, width, height));
+    return std::unique_ptr<Renderer>(new Renderer(nullptr, surface, width, height));
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, int width, int height) {
@@ -158,7 +199,8 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, int width, int
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height)
     : renderer_(renderer), surface_(surface), width_(width), height_(height) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    clipRect_ = {0, 0, width_, height_};
     sprites_ = std::make_unique<SpriteCache>(*this);
     text_ = std::make_unique<TextRenderer>(*this);
 }
@@ -167,12 +209,23 @@ Renderer::~Renderer() {
     // Textures go before the renderer that made them.
     text_.reset();
     sprites_.reset();
-    SDL_DestroyRenderer(renderer_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+}
+
+raster::Target Renderer::Target() const {
+    return {static_cast<uint32_t*>(surface_->pixels), width_, height_, surface_->pitch / 4};
 }
 
 void Renderer::Clear(Color color) {
     SDL_Color c = ToSdl(color);
+    if (!renderer_) {
+        frame_.clear();
+        clearWord_ = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
+        if (painting_) shownValid_ = false;
+        painting_ = false;
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
@@ -180,7 +233,7 @@ void Renderer::Clear(Color color) {
 }
 
 void Renderer::Present() {
-    if (!surface_) SDL_RenderPresent(renderer_);
+    if (renderer_ && !surface_) SDL_RenderPresent(renderer_);
 }
 
 void Renderer::FillRect(Rect rect, Color color, const Affine& transform) {
@@ -196,9 +249,9 @@ void Renderer::Draw(const SpriteDraw& s) {
     float amount = s.fill == FillMethod::None ? 1.f : math::Clamp01(s.fillAmount);
     if (!(amount > 0)) return;
 
-    std::vector<Poly> polys;
+    std::vector<Piece> pieces;
     if (s.fill == FillMethod::Radial360 && amount < 1) {
-        polys.push_back(RadialPoly(s, amount));
+        pieces.push_back({RadialPoly(s, amount), {s.rect, s.uv}, s.uv});
     } else {
         Rect region = s.rect;
         if (s.fill == FillMethod::Horizontal && amount < 1) {
@@ -208,10 +261,47 @@ void Renderer::Draw(const SpriteDraw& s) {
             region.height *= amount;
             if (s.fillOrigin == 0) region.y = s.rect.yMax() - region.height;  // grows up from the bottom
         }
-        for (Cell c : Cells(s))
-            if (ClipCell(c, region)) polys.push_back(QuadOf(c));
+        for (Cell c : Cells(s)) {
+            Rect whole = c.uv;
+            if (ClipCell(c, region)) pieces.push_back({QuadOf(c), c, whole});
+        }
     }
-    if (polys.empty()) return;
+    if (pieces.empty()) return;
+    if (capture_) {
+        std::vector<Vec2> pts;
+        for (const Piece& piece : pieces)
+            for (const PV& v : piece.poly) pts.push_back(s.transform.Apply(v.p));
+        bool oneToOne = std::fabs(s.transform.a - 1) < 1e-3f && std::fabs(s.transform.d - 1) < 1e-3f &&
+                        s.transform.b == 0 && s.transform.c == 0;
+        if (oneToOne && s.texture)
+            for (const Cell& c : Cells(s))
+                oneToOne = oneToOne && std::fabs(c.uv.width * s.texture->width() - c.r.width) < 1e-2f &&
+                           std::fabs(c.uv.height * s.texture->height() - c.r.height) < 1e-2f;
+        Capture(pts.data(), pts.size(), s.texture != nullptr, s.texture && !oneToOne);
+    }
+    if (!renderer_) {
+        Command c;
+        c.sprite = s;
+        c.sprite.texture = nullptr;
+        if (s.texture && s.texture->texels().pixels) {
+            c.texels = s.texture->texelStore();
+            c.textureWidth = s.texture->width(), c.textureHeight = s.texture->height();
+            c.textureId = s.texture->id();
+        }
+        std::vector<Vec2> pts;
+        int triangles = 0;
+        for (const Piece& piece : pieces) {
+            for (const PV& v : piece.poly) pts.push_back(s.transform.Apply(v.p));
+            triangles += static_cast<int>(piece.poly.size()) - 2;
+        }
+        c.pieces = std::move(pieces);
+        ++stats_.drawCalls;
+        stats_.triangles += triangles;
+        Record(std::move(c), pts.data(), pts.size());
+        return;
+    }
+    std::vector<Poly> polys;
+    for (Piece& piece : pieces) polys.push_back(std::move(piece.poly));
 
     // Whole axis-aligned pictures go through SDL's blitter, which is cheaper.
     if (polys.size() == 1 && polys[0].size() == 4 && s.transform.IsAxisAligned()) {
@@ -259,14 +349,227 @@ void Renderer::Draw(const SpriteDraw& s) {
     Submit(verts, idx, s.texture);
 }
 
+// A whole upright picture (or flat rectangle) lands on whole pixels, its
+// edges cut down to integers as a blitter places it, so a picture moved by a
+// fraction of a pixel keeps its crisp edges.
+static Affine OnWholePixels(const raster::Texels* texels, const Cell& cell, const Affine& a) {
+    if (texels) {
+        auto whole = [](float v) { return std::fabs(v - std::round(v)) < 1e-3f; };
+        float tw = static_cast<float>(texels->width), th = static_cast<float>(texels->height);
+        if (!whole(cell.uv.x * tw) || !whole(cell.uv.y * th) || !whole(cell.uv.width * tw) || !whole(cell.uv.height * th))
+            return a;
+    }
+    Vec2 p0 = a.Apply({cell.r.x, cell.r.y}), p2 = a.Apply({cell.r.xMax(), cell.r.yMax()});
+    // Each edge on its own, so neighbours that share an edge still meet.
+    auto cut = [](float v) { return std::floor(std::clamp(v, -1e7f, 1e7f)); };
+    float x0 = cut(p0.x), y0 = cut(p0.y), w = cut(p2.x) - x0, h = cut(p2.y) - y0;
+    if (!(w > 0) || !(h > 0)) return {0, 0, 0, 0, 0, 0};  // narrower than a pixel: nothing
+    float sx = w / cell.r.width, sy = h / cell.r.height;
+    return {sx, 0, 0, sy, x0 - sx * cell.r.x, y0 - sy * cell.r.y};
+}
+
+void Renderer::Record(Command c, const Vec2* points, size_t count) {
+    c.clip = clipRect_;
+    c.area = {};
+    if (count > 0) {
+        float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+        for (size_t i = 1; i < count; ++i) {
+            x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
+            y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
+        }
+        auto at = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+        // A pixel beyond the bounds on every side: whole-pixel placement cuts edges down.
+        raster::IntRect box{at(std::floor(x0)) - 1, at(std::floor(y0)) - 1, at(std::ceil(x1)) + 1, at(std::ceil(y1)) + 1};
+        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) c.area = box.Intersect(c.clip);
+    }
+    frame_.push_back(std::move(c));
+    // Drawn on and on without a Clear: paint what there is and go on
+    // painting over it, rather than keep every draw.
+    if (frame_.size() >= kMaxRecorded) {
+        Flush();
+        frame_.clear();
+        shown_.clear();
+        painting_ = true;
+    }
+}
+
+void Renderer::Flush() const {
+    if (renderer_) return;
+    if (painting_) {
+        for (const Command& c : frame_) (c.triangles ? SoftTriangles(c, c.clip) : SoftDraw(c, c.clip));
+        lastPainted_ = static_cast<int64_t>(width_) * height_;
+        frame_.clear();
+        return;
+    }
+    raster::IntRect whole{0, 0, width_, height_};
+    raster::IntRect dirty = whole;
+    if (shownValid_ && shownClear_ == clearWord_) {
+        // What is painted the same up to the first change stays; the rest of
+        // both pictures is the part to paint again.
+        size_t k = 0;
+        while (k < frame_.size() && k < shown_.size() && frame_[k].SameAs(shown_[k])) ++k;
+        dirty = {};
+        auto grow = [&](const raster::IntRect& r) {
+            if (r.empty()) return;
+            dirty = dirty.empty() ? r
+                                  : raster::IntRect{std::min(dirty.x0, r.x0), std::min(dirty.y0, r.y0),
+                                                    std::max(dirty.x1, r.x1), std::max(dirty.y1, r.y1)};
+        };
+        for (size_t i = k; i < frame_.size(); ++i) grow(frame_[i].area);
+        for (size_t i = k; i < shown_.size(); ++i) grow(shown_[i].area);
+        dirty = dirty.Intersect(whole);
+    }
+    lastPainted_ = dirty.empty() ? 0 : static_cast<int64_t>(dirty.x1 - dirty.x0) * (dirty.y1 - dirty.y0);
+    if (!dirty.empty()) {
+        raster::Target t = Target();
+        for (int y = dirty.y0; y < dirty.y1; ++y)
+            std::fill(t.pixels + static_cast<size_t>(y) * t.stride + dirty.x0,
+                      t.pixels + static_cast<size_t>(y) * t.stride + dirty.x1, clearWord_);
+        for (const Command& c : frame_) {
+            raster::IntRect clip = c.clip.Intersect(dirty);
+            if (clip.empty() || c.area.Intersect(dirty).empty()) continue;
+            if (c.triangles)
+                SoftTriangles(c, clip);
+            else
+                SoftDraw(c, clip);
+        }
+    }
+    shown_ = frame_;
+    shownClear_ = clearWord_;
+    shownValid_ = true;
+}
+
+void Renderer::SoftDraw(const Command& command, raster::IntRect clip) const {
+    const SpriteDraw& s = command.sprite;
+    const std::vector<Piece>& pieces = command.pieces;
+    raster::Texels view = command.View();
+    const raster::Texels* texels = view.pixels ? &view : nullptr;
+    Affine a = s.transform;
+    if (pieces.size() == 1 && pieces[0].poly.size() == 4 && a.IsAxisAligned()) a = OnWholePixels(texels, pieces[0].cell, a);
+    float det = a.a * a.d - a.b * a.c;
+    // A quad squashed to nothing covers no pixel centre.
+    if (!(std::fabs(det) > 1e-12f)) return;
+    Affine inv{a.d / det, -a.b / det, -a.c / det, a.a / det, (a.c * a.ty - a.d * a.tx) / det, (a.b * a.tx - a.a * a.ty) / det};
+    raster::Target target = Target();
+    raster::Paint paint;
+    paint.tint = Rgba8::From(s.color);
+    paint.texture = texels;
+    float tw = texels ? static_cast<float>(texels->width) : 1, th = texels ? static_cast<float>(texels->height) : 1;
+    Vec2 pts[16];
+    for (const Piece& piece : pieces) {
+        int n = std::min<int>(16, static_cast<int>(piece.poly.size()));
+        for (int i = 0; i < n; ++i) pts[i] = a.Apply(piece.poly[static_cast<size_t>(i)].p);
+        if (texels) {
+            // Local position to texels, after surface pixel to local position.
+            const Cell& c = piece.cell;
+            float su = c.uv.width * tw / c.r.width, sv = c.uv.height * th / c.r.height;
+            Affine local{su, 0, 0, sv, c.uv.x * tw - su * c.r.x, c.uv.y * th - sv * c.r.y};
+            Affine m = local * inv;
+            paint.map = {m.a, m.c, m.tx, m.b, m.d, m.ty};
+            const Rect& b = piece.bounds;
+            paint.texelBounds = {static_cast<int>(std::floor(b.x * tw + 1e-3f)), static_cast<int>(std::floor(b.y * th + 1e-3f)),
+                                 static_cast<int>(std::ceil(b.xMax() * tw - 1e-3f)),
+                                 static_cast<int>(std::ceil(b.yMax() * th - 1e-3f))};
+        }
+        raster::FillPolygon(target, clip, pts, n, paint);
+    }
+}
+
+void Renderer::SoftTriangles(const Command& command, raster::IntRect clip) const {
+    const std::vector<Vertex2D>& vertices = command.vertices;
+    const std::vector<int>& indices = command.indices;
+    raster::Target target = Target();
+    raster::Texels view = command.View();
+    const raster::Texels* texels = view.pixels ? &view : nullptr;
+    float tw = texels ? static_cast<float>(texels->width) : 1, th = texels ? static_cast<float>(texels->height) : 1;
+    int count = indices.empty() ? static_cast<int>(vertices.size()) : static_cast<int>(indices.size());
+    for (int t = 0; t + 2 < count; t += 3) {
+        const Vertex2D* v[3];
+        bool valid = true;
+        for (int i = 0; i < 3; ++i) {
+            int k = indices.empty() ? t + i : indices[static_cast<size_t>(t + i)];
+            valid = valid && k >= 0 && k < static_cast<int>(vertices.size());
+            v[i] = valid ? &vertices[static_cast<size_t>(k)] : nullptr;
+        }
+        if (!valid) continue;
+        Vec2 p[3] = {v[0]->position, v[1]->position, v[2]->position};
+        float det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
+        if (!(std::fabs(det) > 1e-9f)) continue;
+        raster::TexelMap map;
+        if (texels) {
+            // Texel coordinates as an affine function of the position, through the three corners.
+            auto solve = [&](float t0, float t1, float t2, float& kx, float& ky, float& k0) {
+                kx = ((t1 - t0) * (p[2].y - p[0].y) - (t2 - t0) * (p[1].y - p[0].y)) / det;
+                ky = ((t2 - t0) * (p[1].x - p[0].x) - (t1 - t0) * (p[2].x - p[0].x)) / det;
+                k0 = t0 - kx * p[0].x - ky * p[0].y;
+            };
+            solve(v[0]->uv.x * tw, v[1]->uv.x * tw, v[2]->uv.x * tw, map.ux, map.uy, map.u0);
+            solve(v[0]->uv.y * th, v[1]->uv.y * th, v[2]->uv.y * th, map.vx, map.vy, map.v0);
+        }
+        raster::IntRect all{0, 0, texels ? texels->width : 0, texels ? texels->height : 0};
+        if (v[0]->color == v[1]->color && v[1]->color == v[2]->color) {
+            raster::Paint paint;
+            paint.texture = texels;
+            paint.map = map;
+            paint.texelBounds = all;
+            paint.tint = Rgba8::From(v[0]->color);
+            raster::FillPolygon(target, clip, p, 3, paint);
+        } else {
+            Color colors[3] = {v[0]->color, v[1]->color, v[2]->color};
+            raster::FillShadedTriangle(target, clip, p, colors, texels, map, all);
+        }
+    }
+}
+
+void Renderer::Capture(const Vec2* points, size_t count, bool textured, bool stretched) {
+    if (count == 0) return;
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
+        y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
+    }
+    float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(width_), cy1 = static_cast<float>(height_);
+    if (!clips_.empty()) {
+        const Rect& c = clips_.back();
+        cx0 = std::max(cx0, c.x), cy0 = std::max(cy0, c.y), cx1 = std::min(cx1, c.xMax()), cy1 = std::min(cy1, c.yMax());
+    }
+    x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
+    if (!(x1 > x0) || !(y1 > y0)) return;
+    capture_->push_back({static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)),
+                         static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)), textured, stretched});
+}
+
 void Renderer::DrawTriangles(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices,
                              const Texture* texture) {
     if (clipEmpty_) return;
+    if (capture_) {
+        std::vector<Vec2> pts;
+        for (const Vertex2D& v : vertices) pts.push_back(v.position);
+        Capture(pts.data(), pts.size(), texture != nullptr, texture != nullptr);
+    }
     Submit(vertices, indices, texture);
 }
 
 bool Renderer::Submit(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture) {
     if (vertices.empty()) return false;
+    if (!renderer_) {
+        Command c;
+        c.triangles = true;
+        c.vertices = vertices;
+        c.indices = indices;
+        if (texture && texture->texels().pixels) {
+            c.texels = texture->texelStore();
+            c.textureWidth = texture->width(), c.textureHeight = texture->height();
+            c.textureId = texture->id();
+        }
+        std::vector<Vec2> pts;
+        for (const Vertex2D& v : vertices) pts.push_back(v.position);
+        int n = indices.empty() ? static_cast<int>(vertices.size()) : static_cast<int>(indices.size());
+        ++stats_.drawCalls;
+        stats_.triangles += n / 3;
+        Record(std::move(c), pts.data(), pts.size());
+        return true;
+    }
     std::vector<SDL_Vertex> sv;
     sv.reserve(vertices.size());
     for (const Vertex2D& v : vertices) sv.push_back({{v.position.x, v.position.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
@@ -315,6 +618,11 @@ void Renderer::DrawMesh(const std::vector<MeshTriangle>& triangles, const std::f
     std::vector<Vertex2D> verts;
     verts.reserve(out.size() * 3);
     for (const Projected& p : out) verts.insert(verts.end(), p.v, p.v + 3);
+    if (capture_)
+        for (const Projected& p : out) {
+            Vec2 pts[3] = {p.v[0].position, p.v[1].position, p.v[2].position};
+            Capture(pts, 3, texture != nullptr, texture != nullptr);
+        }
     Submit(verts, {}, texture);
 }
 
@@ -340,8 +648,9 @@ void Renderer::PopClip() {
 
 void Renderer::ApplyClip() {
     clipEmpty_ = false;
+    clipRect_ = {0, 0, width_, height_};
     if (clips_.empty()) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
+        if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
     const Rect& c = clips_.back();
@@ -349,12 +658,24 @@ void Renderer::ApplyClip() {
     int x1 = static_cast<int>(std::lround(c.xMax())), y1 = static_cast<int>(std::lround(c.yMax()));
     // SDL reads an empty clip rectangle as no clipping at all.
     clipEmpty_ = x1 <= x0 || y1 <= y0;
+    clipRect_ = clipRect_.Intersect({x0, y0, x1, y1});
+    if (!renderer_) return;
     SDL_Rect r{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
 std::unique_ptr<Texture> Renderer::CreateTexture(const PixelImage& image) {
     if (image.empty()) return nullptr;
+    if (!renderer_) {
+        std::vector<uint32_t> texels(static_cast<size_t>(image.width()) * image.height());
+        const uint8_t* p = image.data();
+        for (uint32_t& t : texels) {
+            t = raster::Premultiply({p[0], p[1], p[2], p[3]});
+            p += 4;
+        }
+        ++texturesCreated_;
+        return std::make_unique<Texture>(std::move(texels), image.width(), image.height());
+    }
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width(), image.height());
     if (!t) {
@@ -369,6 +690,21 @@ std::unique_ptr<Texture> Renderer::CreateTexture(const PixelImage& image) {
 }
 
 PixelImage Renderer::ReadPixels() const {
+    if (!renderer_) {
+        Flush();
+        PixelImage img(width_, height_);
+        raster::Target t = Target();
+        uint8_t* out = img.data();
+        for (int y = 0; y < height_; ++y) {
+            const uint32_t* row = t.pixels + static_cast<size_t>(y) * t.stride;
+            for (int x = 0; x < width_; ++x, out += 4) {
+                uint32_t w = row[x];
+                out[0] = static_cast<uint8_t>(w >> 16), out[1] = static_cast<uint8_t>(w >> 8);
+                out[2] = static_cast<uint8_t>(w), out[3] = static_cast<uint8_t>(w >> 24);
+            }
+        }
+        return img;
+    }
     int w = width_, h = height_;
     if (!surface_) SDL_GetRendererOutputSize(renderer_, &w, &h);
     PixelImage img(w, h);
@@ -377,6 +713,20 @@ PixelImage Renderer::ReadPixels() const {
     return img;
 }
 
-bool Renderer::SavePng(const std::filesystem::path& path) const { return ReadPixels().SavePng(path); }
+bool Renderer::SavePng(const std::filesystem::path& path) const {
+    if (renderer_) return ReadPixels().SavePng(path);
+    Flush();
+    // Straight from the surface, a row at a time.
+    raster::Target t = Target();
+    return PngWriter::Write(path, width_, height_, [&](int y, uint8_t* out) {
+        const uint32_t* row = t.pixels + static_cast<size_t>(y) * t.stride;
+        for (int x = 0; x < width_; ++x) {
+            // 0xAARRGGBB to bytes R, G, B, A: swap the outer colour bytes.
+            uint32_t w = row[x];
+            w = (w & 0xff00ff00u) | ((w >> 16) & 0xffu) | ((w & 0xffu) << 16);
+            std::memcpy(out + 4 * static_cast<size_t>(x), &w, 4);
+        }
+    });
+}
 
 } // namespace eng

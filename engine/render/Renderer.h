@@ -1,6 +1,7 @@
 #pragma once
-// Draws on SDL's 2D renderer, into a window or, headless, into a software
-// surface that needs no display, so a screenshot equals what a window shows.
+// Draws into a window through SDL's 2D renderer or, headless, with our own
+// blending into a software surface that needs no display, so a screenshot
+// equals what a window shows.
 // Coordinates are surface pixels with the origin top-left and y down;
 // FromScreen converts the engine's bottom-left screen positions.
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "engine/render/Affine.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/PixelImage.h"
+#include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Sprite.h"
 
@@ -55,6 +57,14 @@ struct RenderStats {
     int triangles = 0;
 };
 
+// The surface pixels one draw touched (clipped), for benchmarks that replay a
+// frame's blending with a plain loop.
+struct DrawnArea {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool textured = false;
+    bool stretched = false;  // sampled other than 1:1
+};
+
 class Renderer {
 public:
     // nullptr (logged) when SDL cannot make the surface.
@@ -95,24 +105,57 @@ public:
     SpriteCache& Sprites() { return *sprites_; }
     TextRenderer& Text() { return *text_; }
 
+    // On the software surface draws are recorded and painted when the
+    // picture is read: only the part that differs from the last picture
+    // painted is drawn again, and an unchanged picture costs nothing.
     PixelImage ReadPixels() const;
     bool SavePng(const std::filesystem::path& path) const;
+    // Paints what was recorded now (reading the picture does it by itself).
+    void Finish() const { Flush(); }
+    // The next paint draws every pixel again, as if the surface were new.
+    void Invalidate() { shownValid_ = false; }
+    // Pixels the last paint drew again: all of them the first time, none for an unchanged picture.
+    int64_t LastPaintedPixels() const { return lastPainted_; }
 
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
+    // Every later draw appends its area to `sink` (nullptr stops); the caller keeps it alive.
+    void CaptureDraws(std::vector<DrawnArea>* sink) { capture_ = sink; }
     int TexturesCreated() const { return texturesCreated_; }
 
 private:
+    struct Piece;
+    struct Command;
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
     void ApplyClip();
     bool Submit(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture);
+    // The software surface's own drawing.
+    raster::Target Target() const;
+    void Record(Command command, const Vec2* points, size_t count);
+    void Flush() const;
+    void SoftDraw(const Command& command, raster::IntRect clip) const;
+    void SoftTriangles(const Command& command, raster::IntRect clip) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
     int width_ = 0, height_ = 0;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
+    raster::IntRect clipRect_;
+    // Recorded since the last Clear, and what the surface shows now.
+    mutable std::vector<Command> frame_;
+    mutable std::vector<Command> shown_;
+    uint32_t clearWord_ = 0;
+    mutable uint32_t shownClear_ = 0;
+    mutable bool shownValid_ = false;
+    mutable int64_t lastPainted_ = 0;
+    // Past this many draws without a Clear, draws are painted as they come.
+    static constexpr size_t kMaxRecorded = 20000;
+    bool painting_ = false;
+    void Capture(const Vec2* points, size_t count, bool textured, bool stretched);
+
     RenderStats stats_;
+    std::vector<DrawnArea>* capture_ = nullptr;
     int texturesCreated_ = 0;
     std::unique_ptr<SpriteCache> sprites_;
     std::unique_ptr<TextRenderer> text_;

@@ -6,9 +6,9 @@
 // nested canvas that overrides sorting is drawn as a canvas of its own.
 //
 // It draws only when asked: a window calls DrawFrame every frame, headless
-// runs only for a screenshot (a software frame costs ~20 ms). The renderer's
-// font measure is installed for the interface model on first use, so layout
-// measures and breaks lines exactly as they are drawn.
+// runs only for a screenshot. The renderer's font measure is installed for
+// the interface model on first use, so layout measures and breaks lines
+// exactly as they are drawn.
 #include <vector>
 
 #include "engine/core/GameObject.h"

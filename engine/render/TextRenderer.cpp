@@ -25,10 +25,8 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, boo
     if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
     Glyph g;
     if (TTF_Font* font = fonts_->Font(pixelSize, bold)) {
-        int minx = 0, maxx = 0, miny = 0, maxy = 0, adv = 0;
-        TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &minx, &maxx, &miny, &maxy, &adv);
         // The rendered box starts left of the pen when the glyph overhangs it.
-        g.offsetX = static_cast<float>(std::min(0, minx));
+        g.offsetX = static_cast<float>(std::min(0, fonts_->Metrics(c, pixelSize, bold).minX));
         if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})) {
             if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
                 PixelImage img(rgba->w, rgba->h);

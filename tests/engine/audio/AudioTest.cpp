@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClipGenerator.h"
@@ -125,6 +127,28 @@ TEST_F(AudioSystemTest, UnknownClipsFailQuietlyAfterOneWarning) {
     EXPECT_NEAR(audio->FindClip("fanfare")->Duration(), 0.01, 1e-9);
     audio->RegisterClip({"", 8000, {0.f}});
     EXPECT_EQ(log.Count("without a name"), 1);
+}
+
+// A run that plays into no device synthesises nothing and never loads the
+// mixer; a clip is made the first time its samples are asked for.
+TEST_F(AudioSystemTest, ClipsAreMadeOnFirstUseAndHeadlessPlaysLoadNothing) {
+    EXPECT_TRUE(audio->HasClip("coin"));
+    EXPECT_EQ(audio->ClipsInMemory(), 0);
+    EXPECT_TRUE(audio->Play("coin"));
+    EXPECT_TRUE(audio->Play("win", 0.5f));
+    EXPECT_EQ(audio->PlayedNames(), (std::vector<std::string>{"coin", "win"}));
+    EXPECT_EQ(audio->ClipsInMemory(), 0);
+    EXPECT_FALSE(MixerOutput::LibraryLoaded());
+
+    const AudioClip* coin = audio->FindClip("coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(coin->name, "coin");
+    EXPECT_EQ(coin->samples, ClipGenerator::Coin().samples);
+    EXPECT_EQ(audio->FindClip("coin"), coin) << "made once";
+    EXPECT_EQ(audio->ClipsInMemory(), 1);
+    // A clip registered with its samples replaces the one still to be made.
+    audio->RegisterClip(AudioClip{"win", 8000, {0.f, 0.1f}});
+    EXPECT_EQ(audio->FindClip("win")->samples.size(), 2u);
 }
 
 TEST_F(AudioSystemTest, MixerPlaysOverlappingOneShots) {

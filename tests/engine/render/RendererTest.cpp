@@ -279,3 +279,49 @@ TEST_F(HeadlessTest, ScreenshotMatchesThePicture) {
     for (auto [x, y] : {std::pair{5, 5}, {40, 40}, {63, 0}}) EXPECT_EQ(loaded->At(x, y), now.At(x, y));
     EXPECT_TRUE(Near(loaded->At(40, 40), {0, 0, 128, 255}));
 }
+
+// Every pixel of a saved picture reads back as it was, alpha included, from
+// the surface and from an image alike.
+TEST_F(HeadlessTest, SavedPicturesReadBackPixelForPixel) {
+    PixelImage img(61, 37);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            img.Set(x, y, {uint8_t(x * 4), uint8_t(y * 7), uint8_t((x * y) & 255), uint8_t(255 - ((x + y) & 127))});
+    auto tex = renderer->CreateTexture(img);
+    SpriteDraw s;
+    s.texture = tex.get();
+    s.rect = {3.5f, 5, 50, 40};
+    s.transform = Affine::Rotate(20, {32, 32});
+    renderer->Draw(s);
+    auto dir = std::filesystem::temp_directory_path();
+    auto stamp = std::to_string(::getpid());
+    for (bool fromSurface : {true, false}) {
+        PixelImage expected = fromSurface ? renderer->ReadPixels() : img;
+        auto path = dir / ("casetown_png_" + stamp + (fromSurface ? "_surface.png" : "_image.png"));
+        ASSERT_TRUE(fromSurface ? renderer->SavePng(path) : img.SavePng(path));
+        if (!fromSurface) {
+            // Tall enough to be compressed in several bands at once.
+            PixelImage tall(257, 1031);
+            for (int y = 0; y < tall.height(); ++y)
+                for (int x = 0; x < tall.width(); ++x)
+                    tall.Set(x, y, y % 97 < 40 ? Rgba8{30, 40, 50, 255}
+                                               : Rgba8{uint8_t(x ^ y), uint8_t(y * 3), uint8_t(x + y), uint8_t(200 + y % 56)});
+            auto tallPath = dir / ("casetown_png_" + stamp + "_tall.png");
+            ASSERT_TRUE(tall.SavePng(tallPath));
+            auto back = PixelImage::LoadPng(tallPath);
+            std::filesystem::remove(tallPath);
+            ASSERT_TRUE(back);
+            ASSERT_EQ(back->height(), tall.height());
+            for (int y = 0; y < tall.height(); ++y)
+                for (int x = 0; x < tall.width(); ++x) ASSERT_EQ(back->At(x, y), tall.At(x, y)) << "tall at " << x << "," << y;
+        }
+        auto loaded = PixelImage::LoadPng(path);
+        std::filesystem::remove(path);
+        ASSERT_TRUE(loaded);
+        ASSERT_EQ(loaded->width(), expected.width());
+        ASSERT_EQ(loaded->height(), expected.height());
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                ASSERT_EQ(loaded->At(x, y), expected.At(x, y)) << (fromSurface ? "surface" : "image") << " at " << x << "," << y;
+    }
+}

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "RenderTestSupport.h"
 #include "engine/core/Log.h"
@@ -188,4 +192,29 @@ TEST(FontLibraryTest, MissingFontIsReportedAndEstimated) {
     TextRun r;
     r.text = "你a";
     EXPECT_NEAR(m.Measure({r}, 20, 0).x, 20 + 11, 1e-3);
+}
+
+// The file is read once: every size and weight opens from memory, so the
+// font keeps working when its file goes away afterwards.
+TEST(FontLibraryTest, EverySizeOpensFromTheBytesReadOnce) {
+    std::filesystem::path original;
+    for (const auto& p : FontLibrary::CandidatePaths())
+        if (std::filesystem::is_regular_file(p)) {
+            original = p;
+            break;
+        }
+    ASSERT_FALSE(original.empty()) << "the CJK font is a build dependency";
+    auto copy = std::filesystem::temp_directory_path() / ("casetown_font_" + std::to_string(::getpid()) + ".ttc");
+    std::filesystem::copy_file(original, copy, std::filesystem::copy_options::overwrite_existing);
+    FontLibrary fonts(copy);
+    ASSERT_TRUE(fonts.available());
+    ASSERT_NE(fonts.Font(20, false), nullptr);  // reads the file
+    std::filesystem::remove(copy);
+    for (auto [size, bold] : {std::pair{12, false}, {44, false}, {44, true}, {130, true}}) {
+        EXPECT_NE(fonts.Font(size, bold), nullptr) << size << (bold ? " bold" : "");
+        EXPECT_GT(fonts.Advance(U'案', size, bold), size * 0.8f);
+        const FontLibrary::GlyphMetrics& m = fonts.Metrics(U'案', size, bold);
+        EXPECT_TRUE(m.found);
+        EXPECT_EQ(&m, &fonts.Metrics(U'案', size, bold)) << "fetched once and kept";
+    }
 }

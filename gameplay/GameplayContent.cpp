@@ -3,6 +3,7 @@
 #include "core/AudioManager.h"
 #include "core/GameInventoryManager.h"
 #include "core/GameplayModeGroups.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -60,16 +61,30 @@ eng::Image* Plain(GameObject* go, eng::Color c) {
 eng::CanvasGroup* Group(GameObject* go) { return go->AddComponent<eng::CanvasGroup>(); }
 
 // A panel anchored along the top or bottom edge that slides out of sight.
-RectTranslateYView* EdgeGroup(GameObject* canvas, const std::string& name, bool top, float height) {
+// How far the screen's unsafe strip (a notch, the home bar) reaches in from
+// the top or bottom edge, in the scaler's canvas units.
+float SafeInset(const eng::CanvasScaler& scaler, bool top) {
+    const eng::Rect safe = eng::Screen::safeArea();
+    const float px = top ? static_cast<float>(eng::Screen::height()) - safe.yMax() : safe.y;
+    const float scale = scaler.ComputeScaleFactor();
+    return scale > 0 && px > 0 ? px / scale : 0.f;
+}
+
+// A bar along the top or bottom edge, shown just inside the safe area; its
+// panel reaches on to the screen's edge behind the notch.
+RectTranslateYView* EdgeGroup(GameObject* canvas, const std::string& name, bool top, float height, float inset) {
     auto* go = GameObject::Create<eng::RectTransform>(name, canvas);
     auto* rt = go->transformAs<eng::RectTransform>();
     float a = top ? 1.f : 0.f;
     rt->Set({0, a}, {1, a}, {0.5f, a}, {0, 0}, {0, height});
-    Plain(K::Stretched("Panel", go), KitArt::kPanel.WithAlpha(0.92f));
+    GameObject* panel = K::Stretched("Panel", go);
+    panel->transformAs<eng::RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, top ? inset / 2 : -inset / 2},
+                                                  {0, inset});
+    Plain(panel, KitArt::kPanel.WithAlpha(0.92f));
     auto* view = go->AddComponent<RectTranslateYView>();
     view->_rectTransform = rt;
-    view->_showY = 0;
-    view->_hideY = top ? height + 40 : -(height + 40);
+    view->_showY = top ? -inset : inset;
+    view->_hideY = top ? height + inset + 40 : -(height + inset + 40);
     return view;
 }
 
@@ -208,7 +223,9 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     auto* scaler = canvas->AddComponent<eng::CanvasScaler>();
     scaler->SetUiScaleMode(eng::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     scaler->SetReferenceResolution({1080, 1920});
-    scaler->SetMatchWidthOrHeight(0.5f);
+    // Width decides: the bars are laid out edge to edge, and a taller phone
+    // only adds room between them.
+    scaler->SetMatchWidthOrHeight(0.f);
     canvas->AddComponent<eng::GraphicRaycaster>();
 
     auto* views = group->AddComponent<GameplayViewManager>();
@@ -218,7 +235,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->HintSpawnPrefab = FlashPrefab("HintSpawn", KitArt::kHint);
     views->WrongSpawnPrefab = WrongPrefab();
 
-    RectTranslateYView* top = EdgeGroup(canvas, "Top", true, kTopHeight);
+    RectTranslateYView* top = EdgeGroup(canvas, "Top", true, kTopHeight, SafeInset(*scaler, true));
     views->TopGroupView = top;
     GameObject* topGo = &top->gameObject();
     auto* title = K::Label(K::Element("LevelText", topGo, {20, 110}, {500, 90}), "", KitArt::kTitleSize - 16, KitArt::kLight);
@@ -258,7 +275,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     chances->_canvasGroup = Group(chancesGo);
     for (int i = 0; i < 3; ++i) {
         auto* mark = K::Picture(K::Element("Mark" + std::to_string(i), chancesGo, {-110.f + 110.f * i, 0}, {80, 80}),
-                                KitArt::Circle(), eng::Color::Black());
+                                eng::Sprite{"sprites/items/strike.png", {128, 128}, {}, 100}, eng::Color::Black());
         mark->SetRaycastTarget(false);
         chances->_images.push_back(mark);
     }
@@ -267,10 +284,10 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->HealthBarView = &health->gameObject();
     CountDownManager* countdown = ResultViewTemplates::BuildCountDown(topGo, {0, -180}, canvas);
 
-    RectTranslateYView* bottom = EdgeGroup(canvas, "Bottom", false, kBottomHeight);
+    RectTranslateYView* bottom = EdgeGroup(canvas, "Bottom", false, kBottomHeight, SafeInset(*scaler, false));
     views->BotGroupView = bottom;
     views->ToggleView = BuildToggle(&bottom->gameObject());
-    views->HintButton = ResultViewTemplates::BuildHintButton(&bottom->gameObject(), {455, 20});
+    views->HintButton = ResultViewTemplates::BuildHintButton(&bottom->gameObject(), {440, 20});
     views->BoosterBuyExploder = K::BuildExploder(canvas, "BoosterBuyExploder", GameItemType::Hint);
 
     views->IntroBarView = BuildIntroBar(canvas, "IntroBar", KitArt::kSteelDark, "");

@@ -8,6 +8,8 @@
 #include "core/ABTestManager.h"
 #include "gameplay/GameplayHudViews.h"
 #include "gameplay/GameplayViewManager.h"
+#include "gameplay/HintButton.h"
+#include "ui_kit/RectTranslateYView.h"
 #include "support/UiTestSupport.h"
 
 using namespace eng;
@@ -165,6 +167,28 @@ TEST_F(HudViewsTest, ContentBuiltInAnInactiveGroupIsFullyWired) {
     EXPECT_NE(v->ToggleView->_captureText.Get(), nullptr);
     EXPECT_NE(v->SettingPopup->_soundStateText.Get(), nullptr);
     EXPECT_NE(v->SettingPopup->_hapticStateText.Get(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// A notched phone: the bars sit inside the safe area and every button stays on screen.
+TEST_F(HudViewsTest, TheBarsKeepClearOfTheNotchAndTheHomeBar) {
+    Screen::SetSize(1170, 2532);
+    Screen::SetSafeAreaInsets(0, 141, 0, 102);
+    Play(7, Template("Notched", kSmallGrid));
+    GameplayViewManager* views = gm->ViewManager.Get();
+    ASSERT_NE(views, nullptr);
+    auto corners = [](const Component* c) { return c->gameObject().transformAs<RectTransform>()->GetWorldCorners(); };
+    EXPECT_LE(corners(views->TopGroupView.Get())[1].y, 2532.f - 141.f + 0.5f);
+    EXPECT_GE(corners(views->BotGroupView.Get())[0].y, 102.f - 0.5f);
+    const std::vector<const Component*> buttons = {views->HintButton.Get(), views->SettingButton.Get()};
+    for (const Component* c : buttons) {
+        ASSERT_NE(c, nullptr);
+        EXPECT_LE(corners(c)[2].x, 1170.f + 0.5f) << c->gameObject().name();
+        EXPECT_GE(corners(c)[0].x, -0.5f) << c->gameObject().name();
+    }
 }
 
 } // namespace

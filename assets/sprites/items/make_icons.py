@@ -28,6 +28,7 @@ def coin(face, rim, mark):
 
 
 ICONS = {
+    "strike": [(ring(64, 64, 48, 12), RED), (segment(42, 42, 86, 86, 8), RED), (segment(86, 42, 42, 86, 8), RED)],
     "coin": coin(GOLD, GOLD_DARK, star(64, 66, 24, 10)),
     "piggy_coin": coin(PINK, PINK_DARK, union(circle(64, 68, 18), box(64, 44, 10, 4, 2))),
     "hammer": [(segment(46, 100, 78, 52, 8), WOOD), (box(80, 42, 34, 14, 6), STEEL_DARK),

@@ -137,7 +137,7 @@ void CardTemplates::BuildPersonCard(GameObject& root, SlotMonoCard& card) {
     card._clueBoxImage = Sliced(clueBox, Rounded(), card._closedCardColor);
     GameObject* clueContent = Element("ClueContent", clueBox, {0, 0}, {182, 134});
     card._clueContentGO = clueContent;
-    card._clueText = Label(clueContent, "", 24, card._defTextColor, false);
+    card._clueText = Label(clueContent, "", TextSize, card._defTextColor, false);
     card._clueText->SetSupportRichText(true);
     card._clueSpawnRef = Rect(clueBox);
     GameObject* cleared = Element("ClearedBox", clueBox, {78, 62}, {44, 44});
@@ -149,15 +149,15 @@ void CardTemplates::BuildPersonCard(GameObject& root, SlotMonoCard& card) {
     GameObject* plate = Element("NamePlate", inner, kNameClosedPos, kNameClosedSize);
     card._personNameRT = Rect(plate);
     card._personNameBoxImage = Sliced(plate, Rounded(), card._closedCardColor);
-    card._personNameText = Label(Element("Name", plate, {0, 0}, {kNameClosedSize.x, kNameClosedSize.y}), "", 28,
+    card._personNameText = Label(Element("Name", plate, {0, 0}, {kNameClosedSize.x, kNameClosedSize.y}), "", TextSize,
                                  Color::White(), true);
     card._personNameText->rectTransform().Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
     card._personNameDefRef = Ref("NameClosedRef", inner, kNameClosedPos, kNameClosedSize);
     card._personNameOpenRef = Ref("NameOpenedRef", inner, kNameOpenPos, kNameOpenSize);
 
-    GameObject* label = Element("GridLabel", inner, {80, 118}, {44, 34});
+    GameObject* label = Element("GridLabel", inner, {76, 116}, {52, 40});
     card._gridLabelImage = Sliced(label, Rounded(), card._closedCardColor);
-    card._gridLabelText = Label(Element("Label", label, {0, 0}, {44, 34}), "", 24, Color::White(), true);
+    card._gridLabelText = Label(Element("Label", label, {0, 0}, {52, 40}), "", TextSize, Color::White(), true);
 
     GameObject* emoji = Element("Emoji", inner, {22, 114}, {40, 40});
     card._emojiLabelImage = Picture(emoji, CardSprite("emoji_innocent.png", {96, 96}));
@@ -217,13 +217,13 @@ void CardTemplates::BuildBombCard(GameObject& root, SlotMonoCardBomb& card) {
         face->SetActive(false);
     }
     GameObject* clue = Element("Clue", body, {0, -66}, {190, 130});
-    card._clueText = Label(clue, "", 24, kInk, false);
+    card._clueText = Label(clue, "", TextSize, kInk, false);
     card._clueText->SetSupportRichText(true);
     card._clueSpawnRef = Rect(clue);
     GameObject* cleared = Element("ClearedBox", body, {80, -110}, {40, 40});
     card._clueClearBoxImage = Picture(cleared, Circle(), kGold);
     Rect(cleared)->SetLocalScale({0, 0, 0});
-    card._gridLabelText = Label(Element("GridLabel", body, {80, 120}, {44, 34}), "", 24, Color::White(), true);
+    card._gridLabelText = Label(Element("GridLabel", body, {76, 116}, {52, 40}), "", TextSize, Color::White(), true);
     card._topSpawnRef = Ref("TopSpawnRef", &root, {0, CardSize.y / 2}, {10, 10});
 }
 

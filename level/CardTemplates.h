@@ -18,6 +18,11 @@ public:
     static constexpr eng::Vec2 CardSize{220, 290};
     // The grid spacing the shipped card levels use.
     static constexpr eng::Vec2 SlotDistance{232, -302};
+    // The clue, the name and the grid label: large enough that on the
+    // widest play view (orthographic size 12, where the largest grids sit:
+    // a card pixel is 0.8 screen pixels on a 1920-pixel-tall screen) they
+    // still show at 24 pixels.
+    static constexpr float TextSize = 30;
 
     static eng::Prefab SlotMonoCardPrefab();
     static eng::Prefab SlotMonoCardBombPrefab();

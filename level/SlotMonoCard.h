@@ -25,6 +25,7 @@ public:
     Portrait* PersonPortrait() const { return _personPortrait.Get(); }
     eng::Text* PersonNameText() const { return _personNameText.Get(); }
     eng::Text* ClueTextComponent() const { return _clueText.Get(); }
+    eng::Text* GridLabelText() const { return _gridLabelText.Get(); }
     eng::Image* EmojiLabelImage() const { return _emojiLabelImage.Get(); }
     eng::Image* ClueClearBoxImage() const { return _clueClearBoxImage.Get(); }
     eng::Image* CardImage() const { return _cardImage.Get(); }

@@ -103,11 +103,13 @@ std::string Text(const Fact& f, int selfR, int selfC) {
     if (f.kind == "neighbours") return (mine ? std::string("我身边") : person + " 身边") + CountText(f) + "。";
     if (f.kind == "row") return "第 " + std::to_string(f.r + 1) + " 排" + CountText(f) + "。";
     if (f.kind == "column") return ColLetter(f.c) + " 列" + CountText(f) + "。";
-    const std::string who = mine ? std::string("我") : person;
-    if (f.kind == "left") return "在" + who + "左边的人里" + CountText(f) + "。";
-    if (f.kind == "right") return "在" + who + "右边的人里" + CountText(f) + "。";
-    if (f.kind == "above") return "在" + who + "上面的人里" + CountText(f) + "。";
-    return "在" + who + "下面的人里" + CountText(f) + "。";
+    // Short forms: a clue must fit the card's box in three lines at a size
+    // that stays readable on the largest grid.
+    const std::string who = mine ? std::string("我") : person + " ";
+    if (f.kind == "left") return who + "左边" + CountText(f) + "。";
+    if (f.kind == "right") return who + "右边" + CountText(f) + "。";
+    if (f.kind == "above") return who + "上面" + CountText(f) + "。";
+    return who + "下面" + CountText(f) + "。";
 }
 
 Json FactJson(const Fact& f) {

@@ -18,4 +18,7 @@ public:
 
     // Gameplay has started over the menu: only the gameplay camera renders.
     void OnGameplay();
+    // The play button: the next main level, when the energy allows one.
+    // A stand-in for the home page's button until the menu's pages exist.
+    void PlayMainLevel();
 };

@@ -4,6 +4,7 @@
 #include "core/GameIniter.h"
 #include "core/GameScenes.h"
 #include "engine/scene/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "main_menu/MainMenuManager.h"
 #include "ui_kit/KitArt.h"
@@ -29,6 +30,9 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
 
     auto* managerGo = GameObject::Create("MainMenuManager");
     auto* manager = managerGo->AddComponent<MainMenuManager>();
+    Button* play = KitTemplates::RaisedButton(home, "PlayButton", "开始", {0, -500}, {560, 160}, KitArt::kEnergy,
+                                              KitArt::kEnergyDark, KitArt::kLight);
+    play->onClick.Add(manager, [manager] { manager->PlayMainLevel(); });
     manager->_loadingOverlayParent = Ref<GameObject>(loading->gameObject().parent());
 
     auto* initerGo = GameObject::Create("GameIniter");

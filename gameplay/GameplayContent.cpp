@@ -29,6 +29,7 @@
 #include "gameplay/WitnessManager.h"
 #include "gameplay/PlainSlotLook.h"
 #include "gameplay/PlayAddons.h"
+#include "level/CardTemplates.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -51,6 +52,8 @@ namespace {
 
 constexpr float kTopHeight = 420;
 constexpr float kBottomHeight = 300;
+// The most cards across that a shipped level has.
+constexpr int kWidestGridCards = 5;
 
 eng::Image* Plain(GameObject* go, eng::Color c) {
     eng::Image* img = K::Sliced(go, KitArt::Rounded(), c);
@@ -347,6 +350,12 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
         auto* a = GameObject::Create(name, group)->AddComponent<LevelArranger>();
         a->_rectGapUIPx = RectGap(0, 0, top, bottom);
         a->_rectGapWorldPx = RectGap(30, 30, 30, 30);
+        // On a screen narrower than the reference the widest view still
+        // takes in the widest shipped grid, so a tall grid pans only up
+        // and down; its cards' text stays readable, the screen being taller.
+        const float across = (kWidestGridCards - 1) * CardTemplates::SlotDistance.x + CardTemplates::CardSize.x;
+        while (a->GetWorldSize(a->_maxOrthoSize).x * 100 < across && a->_maxOrthoSize < 30)
+            a->_maxOrthoSize += a->_orthoStep;
         return a;
     };
     group->AddComponent<GameManagerLevelEndLink>();

@@ -1,7 +1,9 @@
 // Card text stays readable at the play framing: on the smallest and on the
 // largest shipped grid, on the reference phone and on a notched tall one,
 // every card's clue, name and grid label is drawn at least 24 reference
-// pixels high (the screen's width over 1080 pixels per reference pixel).
+// pixels high (the screen's width over 1080 pixels per reference pixel),
+// and the grid fits across the screen, so that only tall grids pan, up and
+// down.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ namespace {
 
 using CardTextSizeTest = gameplaytest::GameplayTest;
 
-TEST_F(CardTextSizeTest, CardTextIsAtLeastTheFloorOnTheSmallestAndLargestGrids) {
+TEST_F(CardTextSizeTest, CardTextIsAtLeastTheFloorAndTheGridFitsAcross) {
     struct Case {
         int width, height, top, bottom;
         const char* level;
@@ -32,10 +34,14 @@ TEST_F(CardTextSizeTest, CardTextIsAtLeastTheFloorOnTheSmallestAndLargestGrids) 
         Play(1, LevelTemplate::Load(c.level));
         ASSERT_NE(CurrentLevel(), nullptr);
         const float floor = 24.f * static_cast<float>(c.width) / 1080.f;
-        float smallest = 1e9f;
+        float smallest = 1e9f, left = 1e9f, right = -1e9f;
         for (SlotMono* s : CurrentLevel()->GetNonEmptySlots()) {
             auto* card = dynamic_cast<SlotMonoCard*>(s);
             ASSERT_NE(card, nullptr);
+            for (const Vec3& p : card->rectTransform().GetWorldCorners()) {
+                left = std::min(left, Cam()->WorldToScreenPoint(p).x);
+                right = std::max(right, Cam()->WorldToScreenPoint(p).x);
+            }
             for (Text* text : {card->ClueTextComponent(), card->PersonNameText(), card->GridLabelText()}) {
                 ASSERT_NE(text, nullptr);
                 auto corners = text->rectTransform().GetWorldCorners();
@@ -50,6 +56,8 @@ TEST_F(CardTextSizeTest, CardTextIsAtLeastTheFloorOnTheSmallestAndLargestGrids) 
             }
         }
         EXPECT_GE(smallest, floor - 0.01f);
+        EXPECT_GE(left, 0.f);
+        EXPECT_LE(right, static_cast<float>(c.width));
         eng::DestroyImmediate(&gm->gameObject());
         gm = nullptr;
     }

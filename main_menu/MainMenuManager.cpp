@@ -13,13 +13,14 @@ void MainMenuManager::OnGameplay() {
 
 void MainMenuManager::PlayMainLevel() {
     GameManager* game = GameManager::Instance();
-    if (!game) return;
+    if (!game || playRequested_) return;
     game->TriggerButtonFeedback();
     GameEnergyManager* energy = game->EnergyManager.Get();
     if (energy && !energy->IsPlayEnergyEnough()) {
         eng::Log::Info("[MainMenuManager] no energy to play");
         return;
     }
+    playRequested_ = true;
     game->SwitchGameplayToMain();
     eng::SceneManager::LoadScene(std::string(GameConstants::SceneNameGameplay));
 }

@@ -21,4 +21,7 @@ public:
     // The play button: the next main level, when the energy allows one.
     // A stand-in for the home page's button until the menu's pages exist.
     void PlayMainLevel();
+
+private:
+    bool playRequested_ = false;  // a second press before the scene changes is dropped
 };

@@ -5,6 +5,7 @@
 #include "core/GameManager.h"
 #include "core/StoreReviewManager.h"
 #include "features/energy/GameEnergyManager.h"
+#include "features/piggy_bank/GamePiggyBankManager.h"
 #include "features/spin/GameSpinManager.h"
 #include "liveops/LiveOpsSystem.h"
 #include "liveops/RemoteShop.h"
@@ -56,6 +57,16 @@ bool GameManagerLevelEndLink::IsSpinStarted() {
 void GameManagerLevelEndLink::AddSpinValue(int amount) {
     GameManager* gm = GameManager::Instance();
     if (GameSpinManager* spin = gm ? gm->SpinManager.Get() : nullptr) spin->AddValue(amount);
+}
+
+void GameManagerLevelEndLink::RefreshPiggyBankData() {
+    GameManager* gm = GameManager::Instance();
+    if (GamePiggyBankManager* piggy = gm ? gm->PiggyBankManagerRef.Get() : nullptr) piggy->RefreshPiggyBankData();
+}
+
+void GameManagerLevelEndLink::RefreshSpinData() {
+    GameManager* gm = GameManager::Instance();
+    if (GameSpinManager* spin = gm ? gm->SpinManager.Get() : nullptr) spin->RefreshSpinData();
 }
 
 void GameManagerLevelEndLink::SetProfileLevel(int level) {

@@ -19,6 +19,8 @@ public:
     void UseEnergy(int amount) override;
     bool IsSpinStarted() override;
     void AddSpinValue(int amount) override;
+    void RefreshPiggyBankData() override;
+    void RefreshSpinData() override;
     void SetProfileLevel(int level) override;
     void IncrementReviveRV() override;
     void ShowStoreReview() override;

@@ -147,6 +147,15 @@ InputToggleView* BuildToggle(GameObject* bottom) {
                                         KitArt::kEnergyDark, KitArt::kLight);
     view->_captureButton = K::RaisedButton(root, "CaptureButton", "罪犯", {190, 0}, {320, 150}, KitArt::kRed,
                                            eng::Color::Hex(0xA93237), KitArt::kLight);
+    // Each button carries its mode's picture, which stays when its label
+    // goes with the other mode, so the inactive button still says what it is.
+    for (eng::Button* b : {view->_openButton.Get(), view->_captureButton.Get()}) {
+        GameObject* face = b->gameObject().FindChild("Body/Face");
+        face->FindChild("Label")->transformAs<eng::RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {45, 0}, {-90, 0});
+        auto* icon = K::Picture(K::Element("Icon", face, {-95, 0}, {100, 100}), KitArt::Circle());
+        icon->SetRaycastTarget(false);
+        b->SetTargetGraphic(icon);
+    }
     view->_openText = view->_openButton->gameObject().GetComponentInChildren<eng::Text>(true);
     view->_captureText = view->_captureButton->gameObject().GetComponentInChildren<eng::Text>(true);
     return view;
@@ -245,6 +254,12 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     title->SetRaycastTarget(false);
     views->LevelText = title;
     views->CoinView = K::BuildCurrencyView(topGo, "Coins", GameItemType::None, {30, 30});
+    // The whole counter takes the tap that opens the shop.
+    GameObject* coinGo = &views->CoinView->gameObject();
+    coinGo->AddComponent<eng::Image>()->SetColor(eng::Color::Clear());
+    auto* coinButton = coinGo->AddComponent<eng::Button>();
+    coinButton->SetTransition(eng::Selectable::Transition::None);
+    views->CoinView->_button = coinButton;
     views->SettingButton = K::RaisedButton(topGo, "SettingButton", "设置", {430, 110}, {170, 100}, KitArt::kSteel,
                                            KitArt::kSteelDark, KitArt::kLight);
 
@@ -300,8 +315,9 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->WinResultView = ResultViewTemplates::BuildWinResultView(canvas);
     views->ResultCoinExploder = views->WinResultView->_resultCoinExploder;
     views->ResultHammerExploder = views->WinResultView->_resultHammerExploder;
-    // The chance marks' place: the top group's centre, 110 below it.
     views->ReviveView = ResultViewTemplates::BuildReviveView(canvas, {0, 960 - kTopHeight / 2 - 110});
+    // The marks fly from the display's own row and back to it, wherever the safe area puts the bar.
+    views->ReviveView->_gameLifeRef = chancesGo->transformAs<eng::RectTransform>();
     views->FailResultView = ResultViewTemplates::BuildFailResultView(canvas);
     views->BoosterBuyPopup = ResultViewTemplates::BuildBoosterBuyPopup(canvas);
     // Health and countdown popups are drawn above the result views.

@@ -149,14 +149,25 @@ void InputToggleView::Start() {
     if (auto* b = _captureButton.Get()) b->onClick.Add(this, [this] { ToggleClickedCallback.Invoke(false); });
 }
 
-void InputToggleView::SetOpenSprite(const std::optional<eng::Sprite>& sprite) {
-    if (auto* b = _openButton.Get())
-        if (auto* img = b->GetComponent<eng::Image>()) img->SetSprite(sprite);
+namespace {
+// The button's picture: its target graphic when that is an image, else its
+// own image. A picture of its own shows only with a sprite, while the
+// button's own image keeps taking touches without one.
+void SetButtonSprite(const eng::Ref<eng::Button>& b, const std::optional<eng::Sprite>& sprite) {
+    eng::Button* button = b.Get();
+    if (!button) return;
+    auto* img = dynamic_cast<eng::Image*>(button->targetGraphic());
+    if (!img) img = button->GetComponent<eng::Image>();
+    if (!img) return;
+    img->SetSprite(sprite);
+    if (&img->gameObject() != &button->gameObject()) img->gameObject().SetActive(sprite.has_value());
 }
+} // namespace
+
+void InputToggleView::SetOpenSprite(const std::optional<eng::Sprite>& sprite) { SetButtonSprite(_openButton, sprite); }
 
 void InputToggleView::SetCaptureSprite(const std::optional<eng::Sprite>& sprite) {
-    if (auto* b = _captureButton.Get())
-        if (auto* img = b->GetComponent<eng::Image>()) img->SetSprite(sprite);
+    SetButtonSprite(_captureButton, sprite);
 }
 
 void InputToggleView::SetOpenText(const std::string& text) {

@@ -14,6 +14,7 @@
 #include "core/L10NString.h"
 #include "core/StringExtension.h"
 #include "core/StringUtil.h"
+#include "engine/core/AssetLoads.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,9 @@
 #include "gameplay/CountDownManager.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/HintButton.h"
+#include "gameplay/LevelEndLinks.h"
 #include "gameplay/LevelEndSeams.h"
+#include "gameplay/WinResultView.h"
 #include "gameplay/TutorialLevel4.h"
 #include "level/WitnessCard.h"
 #include "gameplay/RetryLevelData.h"
@@ -179,7 +182,7 @@ void GameplayManager::Start() {
     GameplayViewManager* views = ViewManager.Get();
     if (views) {
         views->Initialize();
-        // The shop is part of the level's end; the counter's tap only gives feedback until then.
+        if (auto* coin = views->CoinView.Get()) coin->ButtonClickedCallback.Add(this, [this] { ShowShop(); });
         if (auto* p = views->SettingPopup.Get()) {
             p->QuitLevelCallback.Add(this, [this] { CheckToSaveLevelProgress(CurrentLevel()); });
             p->QuitLevelCallback.Add(this, [this] { OnQuitLevel("back_to_menu"); });
@@ -233,6 +236,7 @@ void GameplayManager::Start() {
     if (auto* b = _bannerRectHandler.Get()) b->Initialize();
     ResetGameplayData();
     StartLevel();
+    eng::Engine::Current().PostAfter(3.0, this, [this] { DownloadAssets(); });
 }
 
 void GameplayManager::OnDestroy() { itemChanged_.Disconnect(); }
@@ -243,6 +247,20 @@ void GameplayManager::ResetGameplayData() {
     LevelAttemptCount = 0;
     StartLevelDateTime = DateTimeExtension::GetGameNow();
     SpentItemMap.clear();
+}
+
+void GameplayManager::DownloadAssets() { StartRoutine(DownloadAssetsRoutine()); }
+
+eng::Routine GameplayManager::DownloadAssetsRoutine() {
+    for (const char* label : {"AssetLoader(Material)", "AssetLoader(Mesh)", "Towns", "AssetLoader(Sprite)"}) {
+        eng::Task<int64_t> size = eng::AssetLoads::Current().GetDownloadSizeAsync(label);
+        co_await size;
+        if (size.IsCanceled()) {
+            eng::Log::Warning(std::string("[GameplayManager] no download size for ") + label + "; no more downloads");
+            co_return;
+        }
+        if (size.Result() > 0) eng::AssetLoads::Current().DownloadDependenciesAsync(label);
+    }
 }
 
 bool GameplayManager::IsSpecialLevel() const {
@@ -350,6 +368,7 @@ void GameplayManager::StartLevel() {
                 if (IsTwoChanceGroup(g))
                     if (auto* third = c->GetImage(2)) third->gameObject().SetActive(false);
                 c->gameObject().SetActive(true);
+                c->ImmediateShow();
                 c->SetValue(IntExtension::LifeToChances(level->Life()));
             }
         }
@@ -366,6 +385,12 @@ void GameplayManager::StartLevel() {
             bg->ImmediateTint(std::optional<bool>(true));
         }
         if (auto* b = views->SettingButton.Get()) b->SetInteractable(true);
+    }
+    if (ILevelEndGameManager* features = LevelEndLinks::GameManager()) features->RefreshPiggyBankData();
+    if (WinResultView* win = WinView())
+        if (PiggyBankButton* piggy = win->PiggyBankButton.Get()) piggy->UpdateViewByCurrentData();
+    if (ILevelEndGameManager* features = LevelEndLinks::GameManager()) features->RefreshSpinData();
+    if (views) {
         if (auto* t = views->ToggleView.Get()) {
             t->SetFocus(true);
             t->transform().SetLocalScale({1, 1, 1});
@@ -377,6 +402,7 @@ void GameplayManager::StartLevel() {
             t->SetCaptureText(level->CriminalToggleL10N.LocalizedValue());
             t->ImmediateShow();
         }
+        if (HintButton* h = HintButtonView()) h->gameObject().SetActive(true);
         ResetLevelEndViews(level);
         if (auto* top = views->TopBackground.Get()) top->ChangeTheme(level->Difficulty());
         if (auto* o = views->EnergyUsePrompt.Get()) o->SetActive(false);
@@ -499,8 +525,10 @@ Sequence GameplayManager::AnimateLevelIntro(bool isProgressLoaded) {
     }
     if (IsWitnessUI() && level->CanShowMoreWitness())
         if (WitnessManager* w = _witnessManager.Get()) {
-            w->UpdateWitnessPortrait(level);
-            s.Join(w->AnimateShowWitness());
+            s.AppendCallback(this, [this] {
+                if (WitnessManager* wm = _witnessManager.Get()) wm->UpdateWitnessPortrait(CurrentLevel());
+            });
+            s.Append(w->AnimateShowWitness());
             level->AddWitnessShown(1);
         }
     if (!isProgressLoaded) {

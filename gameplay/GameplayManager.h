@@ -24,6 +24,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Json.h"
+#include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Sequence.h"
 #include "core/CoinRVPayOption.h"
@@ -111,6 +112,9 @@ public:
     }
     bool IsSpecialLevel() const;
     void ResetGameplayData();
+    // Fire and forget: fetches in the background what the remote labels
+    // still lack; a failed query ends it.
+    void DownloadAssets();
     void SetLevelWitness(Level* level);
     void UpdateCameraPanBoundary(Level* level, float orthoSize);
     void UpdateCriminalCountText();
@@ -284,6 +288,7 @@ private:
     void FillAddiBoostersData(AddiData* addiData);
     void FillAddiMonetizationData(AddiData* addiData);
     void SetInput(bool on);
+    eng::Routine DownloadAssetsRoutine();
     void OnOpeningShown(Level* level);
     int32_t SpentAmount(GameItemType type) const;
 

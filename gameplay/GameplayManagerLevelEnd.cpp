@@ -150,8 +150,9 @@ void GameplayManager::ResetLevelEndViews(Level* level) {
     if (HintButton* h = HintButtonView()) {
         h->SetEnabled(false);
         h->SetPurchaseAllowed(true);
+        // With its callback: a highlight or an armed hint of the last level lets go of what it held.
         h->SetButtonState(IsBoosterUnlocked(GameItemType::Hint) ? BoosterButtonState::Idle : BoosterButtonState::Locked,
-                          false);
+                          true);
         h->ResetHighlight();
     }
     UpdateHintPaymentView();

@@ -34,6 +34,9 @@ public:
     // The spin feature's progress: started, and one step more.
     virtual bool IsSpinStarted() = 0;
     virtual void AddSpinValue(int amount) = 0;
+    // The piggy bank's and the spin's cycle upkeep, at every level start.
+    virtual void RefreshPiggyBankData() {}
+    virtual void RefreshSpinData() {}
     // The live-operations profile: the main-level number, the revive videos.
     virtual void SetProfileLevel(int level) = 0;
     virtual void IncrementReviveRV() = 0;

@@ -89,4 +89,19 @@ void AssetLoads::Finish(const std::shared_ptr<AssetLoadState>& s) {
     s->completed.Clear();
 }
 
+Task<int64_t> AssetLoads::GetDownloadSizeAsync(const std::string& label) {
+    auto it = remoteSizes_.find(label);
+    const int64_t bytes = it == remoteSizes_.end() ? 0 : it->second;
+    if (bytes >= 0) return Task<int64_t>::FromResult(bytes);
+    TaskSource<int64_t> failed;
+    failed.SetCanceled();
+    return failed.GetTask();
+}
+
+Task<bool> AssetLoads::DownloadDependenciesAsync(const std::string& label) {
+    downloaded_.push_back(label);
+    remoteSizes_.erase(label);
+    return Task<bool>::FromResult(true);
+}
+
 } // namespace eng

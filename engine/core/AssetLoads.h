@@ -6,13 +6,16 @@
 // never completes. Tests may hold completions back and finish the pending
 // loads in any order.
 #include <any>
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Multicast.h"
+#include "engine/core/Task.h"
 
 namespace eng {
 
@@ -103,6 +106,18 @@ public:
     bool CompletePending(size_t index);
     int StartedCount() const { return started_; }
 
+    // Content held remotely under labels. Everything ships under assets/,
+    // so a label has nothing left to download unless a test gives it a size.
+    // The bytes still to download; canceled when the query fails.
+    Task<int64_t> GetDownloadSizeAsync(const std::string& label);
+    // Fetches what the label needs (released once fetched); afterwards the
+    // label has nothing left to download.
+    Task<bool> DownloadDependenciesAsync(const std::string& label);
+    // Tests: what a label still has to download; a negative size fails the query.
+    void SetRemoteLabelSize(const std::string& label, int64_t bytes) { remoteSizes_[label] = bytes; }
+    // Labels whose download was started, in order.
+    const std::vector<std::string>& DownloadedLabels() const { return downloaded_; }
+
 private:
     std::shared_ptr<AssetLoadState> Start(const AssetReference& ref, AssetParser parse);
     void Finish(const std::shared_ptr<AssetLoadState>& s);
@@ -112,6 +127,8 @@ private:
     std::vector<std::shared_ptr<AssetLoadState>> pending_;
     bool hold_ = false;
     int started_ = 0;
+    std::map<std::string, int64_t> remoteSizes_;
+    std::vector<std::string> downloaded_;
 };
 
 } // namespace eng

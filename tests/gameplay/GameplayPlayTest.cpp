@@ -9,6 +9,7 @@
 #include "core/ABTestManager.h"
 #include "core/GameItemExtension.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/AssetLoads.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateBoard.h"
 #include "gameplay/GameplayRecordPlayer.h"
@@ -252,6 +253,39 @@ TEST_F(GameplayPlayTest, TheStateBoardFollowsTheLevelWithoutNamingCriminals) {
     }
     ToCaptureMode();
     EXPECT_EQ(StateBoard::All()["gameplay"]["openMode"], false);
+}
+
+TEST_F(GameplayPlayTest, ThreeSecondsInTheRemoteLabelsThatLackContentAreFetchedInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, int64_t>> sizes;
+        std::vector<std::string> fetched;
+    };
+    const Case cases[] = {
+        {"nothing to fetch", {}, {}},
+        {"two labels lack content",
+         {{"AssetLoader(Sprite)", 20}, {"AssetLoader(Mesh)", 500}},
+         {"AssetLoader(Mesh)", "AssetLoader(Sprite)"}},
+        {"a failed query ends it",
+         {{"Towns", -1}, {"AssetLoader(Material)", 7}, {"AssetLoader(Sprite)", 20}},
+         {"AssetLoader(Material)"}},
+    };
+    AssetLoads& loads = AssetLoads::Of(*engine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* label : {"AssetLoader(Material)", "AssetLoader(Mesh)", "Towns", "AssetLoader(Sprite)"})
+            loads.SetRemoteLabelSize(label, 0);
+        for (const auto& [label, bytes] : c.sizes) loads.SetRemoteLabelSize(label, bytes);
+        const size_t before = loads.DownloadedLabels().size();
+        Play(1, Template("Grid", kSmallGrid), false);
+        Seconds(2.5);
+        EXPECT_EQ(loads.DownloadedLabels().size(), before) << "nothing before three seconds";
+        Seconds(1);
+        const std::vector<std::string> fetched(loads.DownloadedLabels().begin() + static_cast<std::ptrdiff_t>(before),
+                                               loads.DownloadedLabels().end());
+        EXPECT_EQ(fetched, c.fetched);
+        DestroyImmediate(&gm->gameObject());
+    }
 }
 
 TEST_F(GameplayPlayTest, ALevelNumberWithoutATemplateIsANoticeNotACrash) {

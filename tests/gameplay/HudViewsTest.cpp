@@ -174,6 +174,31 @@ TEST_F(HudViewsTest, ContentBuiltInAnInactiveGroupIsFullyWired) {
 namespace {
 
 // A notched phone: the bars sit inside the safe area and every button stays on screen.
+TEST_F(HudViewsTest, TheInactiveToggleButtonStillShowsItsModesPicture) {
+    const std::string innocent = "sprites/cards/emoji_innocent.png", criminal = "sprites/cards/emoji_criminal.png";
+    Play(5, Template("Grid", kSmallGrid, {{"InnocentToggleSprite", innocent}, {"CriminalToggleSprite", criminal}}));
+    InputToggleView* toggle = gm->ViewManager->ToggleView.Get();
+    ASSERT_NE(toggle, nullptr);
+    // Something on the button that is drawn and shows the sprite.
+    auto shows = [](const Button* b, const std::string& path) {
+        for (const Image* img : b->gameObject().GetComponentsInChildren<Image>())
+            if (img->enabled() && img->color().a > 0.5f && img->sprite() && img->sprite()->path == path) return true;
+        return false;
+    };
+    for (bool open : {true, false, true}) {
+        SCOPED_TRACE(open ? "open mode" : "capture mode");
+        gm->OnToggleClickedCallback(open);
+        Seconds(0.5);
+        const Button* active = open ? toggle->_openButton.Get() : toggle->_captureButton.Get();
+        const Button* inactive = open ? toggle->_captureButton.Get() : toggle->_openButton.Get();
+        EXPECT_TRUE(shows(inactive, open ? criminal : innocent));
+        EXPECT_TRUE(shows(active, open ? innocent : criminal));
+        // The label stays with the active button only.
+        EXPECT_FALSE((open ? toggle->_captureText : toggle->_openText)->gameObject().activeInHierarchy());
+        EXPECT_TRUE((open ? toggle->_openText : toggle->_captureText)->gameObject().activeInHierarchy());
+    }
+}
+
 TEST_F(HudViewsTest, TheBarsKeepClearOfTheNotchAndTheHomeBar) {
     Screen::SetSize(1170, 2532);
     Screen::SetSafeAreaInsets(0, 141, 0, 102);

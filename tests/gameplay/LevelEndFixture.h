@@ -95,6 +95,9 @@ public:
     void UseEnergy(int amount) override { energyUsed += amount; }
     bool IsSpinStarted() override { return spinStarted; }
     void AddSpinValue(int amount) override { spinAdded += amount; }
+    std::vector<std::string> refreshes;
+    void RefreshPiggyBankData() override { refreshes.push_back("piggy"); }
+    void RefreshSpinData() override { refreshes.push_back("spin"); }
     void ShowStoreReview() override { ++storeReviews; }
     void SetProfileLevel(int level) override { profileLevel = level; }
     void IncrementReviveRV() override { ++reviveVideos; }

@@ -11,14 +11,17 @@
 #include "core/ABTestManager.h"
 #include "core/GameConstants.h"
 #include "core/GameItemExtension.h"
+#include "engine/core/Screen.h"
 #include "gameplay/CountDownManager.h"
 #include "gameplay/GameplayViewManager.h"
+#include "gameplay/GameplayHudViews.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/HintButton.h"
 #include "gameplay/RetryLevelData.h"
 #include "gameplay/ReviveView.h"
 #include "gameplay/RevivePopupCountDown.h"
 #include "gameplay/WinResultView.h"
+#include "ui_kit/CurrencyView.h"
 #include "platform_sdk/RemoteConfig.h"
 
 using namespace eng;
@@ -229,6 +232,53 @@ TEST_F(LevelEndScenarioTest, ReviveByCoinsOrVideoReturnsToPlay) {
         }
         DestroyImmediate(&gm->gameObject());
     }
+}
+
+TEST_F(LevelEndScenarioTest, OnANotchedPhoneTheChanceMarksFlyBackToTheBarsRow) {
+    Screen::SetSize(1170, 2532);
+    Screen::SetSafeAreaInsets(0, 141, 0, 102);
+    Group("A");
+    Start(6, 150);
+    const Vec3 hud = Views()->ChancesView->transform().position();
+    LoseByTaps();
+    ASSERT_TRUE(Revive()->IsShow());
+    Revive()->_actionCoinButton->onClick.Invoke();
+    Seconds(3);
+    ASSERT_FALSE(CurrentLevel()->IsCompleted());
+    const Vec3 row = Revive()->_lifeCanvasGroup->transform().position();
+    EXPECT_NEAR(row.x, hud.x, 1);
+    EXPECT_NEAR(row.y, hud.y, 1);
+}
+
+TEST_F(LevelEndScenarioTest, TheChanceMarksComeBackWhenTheLevelStartsAgainAfterTheReviveOffer) {
+    Group("A");
+    Start(6);
+    LoseByTaps();
+    ASSERT_TRUE(Revive()->IsShow());
+    ASSERT_LT(Views()->ChancesView->_canvasGroup->alpha(), 0.01f) << "the offer flies its own row";
+    gm->OnFailRetryClicked();
+    Seconds(4);
+    ASSERT_FALSE(CurrentLevel()->IsCompleted());
+    EXPECT_FLOAT_EQ(Views()->ChancesView->_canvasGroup->alpha(), 1.f);
+}
+
+TEST_F(LevelEndScenarioTest, EachLevelStartRefreshesThePiggyBankThenTheSpin) {
+    Group("A");
+    Start(6);
+    EXPECT_EQ(fake->refreshes, (std::vector<std::string>{"piggy", "spin"}));
+    gm->OnFailRetryClicked();
+    Seconds(4);
+    EXPECT_EQ(fake->refreshes, (std::vector<std::string>{"piggy", "spin", "piggy", "spin"}));
+}
+
+TEST_F(LevelEndScenarioTest, TheCoinCounterOpensTheShopWhenItHasAWindow) {
+    Group("A");
+    Start(6);
+    for (bool available : {false, true}) {
+        fake->shopAvailable = available;
+        Views()->CoinView->_button->onClick.Invoke();
+    }
+    EXPECT_EQ(fake->shops, (std::vector<std::string>{"main_shop/gameplay_scene"}));
 }
 
 TEST_F(LevelEndScenarioTest, DeclineWritesTheRetryRecordAndTheNextAttemptOpensMore) {

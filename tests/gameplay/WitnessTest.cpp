@@ -1,6 +1,8 @@
 // The on-screen witness and the view type read from a number.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "gameplay/WitnessViewTypeExtension.h"
 
 namespace {
@@ -22,9 +24,12 @@ TEST(WitnessViewTypeTest, NumbersThatNameNoTypeReadAsUi) {
 #include "GameplayFixture.h"
 #include "LevelEndFixture.h"
 #include "core/ABTestManager.h"
+#include "gameplay/GameplayViewManager.h"
+#include "gameplay/HintButton.h"
 #include "gameplay/Witness.h"
 #include "gameplay/WitnessManager.h"
 #include "level/LevelCard.h"
+#include "ui_kit/RectTranslateYView.h"
 
 namespace {
 
@@ -46,7 +51,7 @@ protected:
         LevelEndLinks::SetGameManager(nullptr);
         GameplayTest::TearDown();
     }
-    void Start(int32_t coins, int32_t witnessLimit) {
+    void Start(int32_t coins, int32_t witnessLimit, bool skipIntro = true) {
         inventory->SetItem(GameItemType::Coin, coins);
         auto level = LevelTemplate::Load("Level_06");
         ASSERT_NE(level, nullptr);
@@ -55,7 +60,7 @@ protected:
         gm = GameplayContent::BuildMainMode(eng::GameObject::Create("MainGameplay"));
         gm->GetLevelManager()->SetDebugLevelPrefab(level);
         Frames(2);
-        Seconds(4);
+        if (skipIntro) Seconds(4);
     }
     Witness* W() const { return gm->_witnessManager->_witness.Get(); }
     float X() const { return W()->rectTransform().anchoredPosition().x; }
@@ -87,6 +92,37 @@ TEST_F(WitnessPlayTest, PaidOnceItsClueHighlightsThenItLeavesWhenAnswered) {
     EXPECT_FALSE(W()->IsClueOpen());
     EXPECT_FLOAT_EQ(X(), W()->_hideX);  // gone, and with a limit of 1 no other comes
     EXPECT_EQ(CurrentLevel()->WitnessShownCount(), 1);
+}
+
+TEST_F(WitnessPlayTest, TheIntroBringsTheWitnessInOnceTheBarsAreIn) {
+    Start(100, 1, false);
+    EXPECT_EQ(CurrentLevel()->WitnessShownCount(), 1) << "counted as the intro is built";
+    const RectTranslateYView* top = gm->ViewManager->TopGroupView.Get();
+    auto barsIn = [top] { return std::abs(top->_rectTransform->anchoredPosition().y - top->_showY) < 0.5f; };
+    bool moved = false;
+    for (int i = 0; i < 600 && !moved; ++i) {
+        Frames(1);
+        moved = std::abs(X() - W()->_hideX) > 0.5f;
+        if (moved) {
+            EXPECT_TRUE(barsIn()) << "the witness waits for the bars";
+        }
+    }
+    EXPECT_TRUE(moved);
+    Seconds(2);
+    EXPECT_FLOAT_EQ(X(), W()->_showX);
+}
+
+TEST_F(WitnessPlayTest, AHighlightLeftByTheLastAttemptEndsWhenTheLevelStartsAgain) {
+    Start(100, 1);
+    auto* animator = W()->gameObject().AddComponent<eng::Animator>();
+    W()->_coinWitnessAnimator = animator;
+    HintButton* hint = gm->ViewManager->HintButton.Get();
+    hint->SetButtonState(BoosterButtonState::IdleHighlight, true);
+    ASSERT_TRUE(animator->enabled());
+    gm->OnFailRetryClicked();
+    Seconds(4);
+    ASSERT_FALSE(CurrentLevel()->IsCompleted());
+    EXPECT_FALSE(animator->enabled());
 }
 
 TEST_F(WitnessPlayTest, TooFewCoinsOpensTheShopAndAVideoPriceWaitsForTheVideo) {

@@ -28,6 +28,9 @@
 #include "gameplay/Witness.h"
 #include "gameplay/WitnessManager.h"
 #include "gameplay/PlainSlotLook.h"
+#include "features/energy/EnergyUsePrompt.h"
+#include "gameplay/FocusSlotView.h"
+#include "gameplay/PlayViewTemplates.h"
 #include "gameplay/PlayAddons.h"
 #include "level/GameMainLevelManager.h"
 #include "level/Level.h"
@@ -293,6 +296,8 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->IntroBarView = BuildIntroBar(canvas, "IntroBar", KitArt::kSteelDark, "");
     views->HardIntroBarView = BuildIntroBar(canvas, "HardIntroBar", eng::Color::Hex(0xA93237), "高难度关卡");
 
+    // The held card read large, over the display.
+    views->FocusSlotView = PlayViewTemplates::BuildFocusSlotView(canvas, cam);
     // The level's end, over the display and under the loading view.
     views->WinResultView = ResultViewTemplates::BuildWinResultView(canvas);
     views->ResultCoinExploder = views->WinResultView->_resultCoinExploder;
@@ -301,6 +306,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->ReviveView = ResultViewTemplates::BuildReviveView(canvas, {0, 960 - kTopHeight / 2 - 110});
     views->FailResultView = ResultViewTemplates::BuildFailResultView(canvas);
     views->BoosterBuyPopup = ResultViewTemplates::BuildBoosterBuyPopup(canvas);
+    views->EnergyUsePrompt = PlayViewTemplates::BuildEnergyUsePrompt(canvas);
     // Health and countdown popups are drawn above the result views.
     health->RevivePopup->transform().SetAsLastSibling();
     countdown->RevivePopup->transform().SetAsLastSibling();
@@ -318,6 +324,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     K::Sliced(focus, KitArt::Rounded(), KitArt::kGold.WithAlpha(0.35f))->SetRaycastTarget(false);
     focus->SetActive(false);
     views->tutorialFoucus = focus;
+    PlayViewTemplates::BuildTutorialMarks(*views, canvas, &views->ToggleView->gameObject(), crimGo);
 
     GameObject* loading = K::Stretched("FullLoading", canvas);
     auto* loadingImage = loading->AddComponent<eng::Image>();

@@ -11,7 +11,10 @@
 #include "core/ABTestManager.h"
 #include "core/GameConstants.h"
 #include "core/GameItemExtension.h"
+#include "features/energy/EnergyUsePrompt.h"
 #include "gameplay/CountDownManager.h"
+#include "gameplay/GameplayInputManager.h"
+#include "gameplay/GameplayLinks.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/HintButton.h"
@@ -266,6 +269,47 @@ TEST_F(LevelEndScenarioTest, DeclineWritesTheRetryRecordAndTheNextAttemptOpensMo
     EXPECT_FALSE(CurrentLevel()->IsCompleted());
     EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), 0);
     EXPECT_EQ(CurrentLevel()->GetClosedSlots().size(), 1u);
+}
+
+TEST_F(LevelEndScenarioTest, EnergyPromptClosesBackToPlayOrGivesTheLevelUp) {
+    Group("A");
+    auto* game = GameObject::Create("Game")->AddComponent<gameplaytest::FakeGame>();
+    GameplayLinks::SetGameManager(game);
+    fake->energyActive = true;
+    Start(6);
+    EnergyUsePrompt* prompt = Views()->EnergyUsePrompt.Get();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->IsShow());
+    Tap("S0-0");
+    // Closed: back to the level, nothing given up.
+    prompt->AnimateShow();
+    Seconds(0.5);
+    int feedback = game->feedback;
+    prompt->_closeButton->onClick.Invoke();
+    Seconds(0.5);
+    EXPECT_EQ(game->feedback, feedback + 1);
+    EXPECT_FALSE(prompt->IsShow());
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
+    EXPECT_TRUE(gm->_inputManager->IsInputEnabled());
+    EXPECT_TRUE(fake->pending.empty());
+    EXPECT_EQ(fake->energyUsed, 0);
+    EXPECT_FALSE(Prefs::HasKey("PrefKey_RetryLevelData"));
+    // Its action gives the level up as a declined revive does: the retry
+    // record, a fail for the menu and one energy, once however often it is tapped.
+    prompt->AnimateShow();
+    Seconds(0.5);
+    feedback = game->feedback;
+    prompt->_actionButton->onClick.Invoke();
+    prompt->_actionButton->onClick.Invoke();
+    EXPECT_EQ(game->feedback, feedback + 2);
+    ASSERT_TRUE(Prefs::HasKey("PrefKey_RetryLevelData"));
+    EXPECT_EQ(RetryLevelData::NewFromPref().AttemptCount(), 1);
+    EXPECT_FALSE(Prefs::HasKey("PrefKey_MainProgress"));
+    EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Fail}));
+    EXPECT_EQ(fake->energyUsed, 1);
+    // The next level start hides it.
+    gm->RestartLevelAtOnce();
+    EXPECT_FALSE(prompt->IsShow());
 }
 
 TEST_F(LevelEndScenarioTest, DeclineShowsTheInterstitialFromItsLevelAndEndsWhenItCloses) {

@@ -122,6 +122,7 @@ Sequence FocusSlotView::AnimateShow(SlotMono* refSlotMono, const std::string& la
         t->SetText(label);
         SetAlpha(t, 0);
     }
+    if (GameObject* plate = _occupationPlate.Get()) plate->SetActive(!label.empty());
     s.AppendCallback(this, [this] { SetInput(true); });
     s.Append(tween::Fade(_canvasGroup.Get(), 1, 0.15f).SetEase(Ease::Linear));
     if (copy && target) {

@@ -23,6 +23,8 @@ public:
     eng::Ref<eng::RectTransform> _slotRefNoOccTransform;
     eng::Ref<eng::Text> _occupationText;
     eng::Ref<WorldToViewportTransformer> _viewportTransformer;
+    // Behind the occupation line, shown only with one.
+    eng::Ref<eng::GameObject> _occupationPlate;
 
     virtual eng::Sequence AnimateShow(SlotMono* refSlotMono, const std::string& label, eng::Delegate<void()> onHide);
     virtual void ImmediateShow(eng::Delegate<void()> onHide);

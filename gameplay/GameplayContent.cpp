@@ -73,6 +73,8 @@ float SafeInset(const eng::CanvasScaler& scaler, bool top) {
     return scale > 0 && px > 0 ? px / scale : 0.f;
 }
 
+float ScaleOf(const eng::CanvasScaler& scaler) { return scaler.ComputeScaleFactor(); }
+
 // A bar along the top or bottom edge, shown just inside the safe area; its
 // panel reaches on to the screen's edge behind the notch.
 RectTranslateYView* EdgeGroup(GameObject* canvas, const std::string& name, bool top, float height, float inset) {
@@ -360,7 +362,16 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     auto* gameplay = group->AddComponent<GameplayManager>();
     gameplay->_introLevelArranger = arranger("IntroArranger", 0, 0);
     gameplay->_levelArranger = arranger("LevelArranger", kTopHeight, kBottomHeight);
-    gameplay->_resultArranger = arranger("ResultArranger", kTopHeight, 600);
+    // The won level keeps its place round the screen's centre, where the win
+    // view's title and panel sit, whatever the phone's height: the band runs
+    // from under the title to 360 canvas units below the centre. The
+    // arranger counts in units of a 1920-high screen.
+    const float canvasHeight = ScaleOf(*scaler) > 0 ? static_cast<float>(eng::Screen::height()) / ScaleOf(*scaler) : 1920.f;
+    const float toArranger = 1920.f / canvasHeight;
+    gameplay->_resultArranger = arranger("ResultArranger", (canvasHeight / 2 - 470) * toArranger,
+                                         (canvasHeight / 2 - 360) * toArranger);
+    // Big grids zoom out as far as the camera may, so that they fit the band.
+    gameplay->_resultArranger->_maxOrthoSize = 30;
     gameplay->_camManager = camManager;
     gameplay->_levelManager = levelManager;
     gameplay->_inputManager = input;

@@ -59,6 +59,9 @@ FocusSlotView* BuildFocusSlotView(GameObject* canvas, Camera* camera) {
     };
     view->_slotRefWithOccTransform = ref("SlotRefWithOcc", {0, 90});
     view->_slotRefNoOccTransform = ref("SlotRefNoOcc", {0, 0});
+    GameObject* plate = KT::Element("OccupationPlate", root, {0, -430}, {560, 120});
+    KT::Sliced(plate, KitArt::Pill(), KitArt::kPanel)->SetRaycastTarget(false);
+    view->_occupationPlate = plate;
     Text* occupation =
         KT::Label(KT::Element("Occupation", root, {0, -430}, {900, 120}), "", KitArt::kTitleSize - 8, KitArt::kLight);
     occupation->SetRaycastTarget(false);

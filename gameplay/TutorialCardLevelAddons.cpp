@@ -238,10 +238,11 @@ void CardTutorialLevelAddon::BuildLook() {
     _hudObjects.emplace_back(layer);
     if (RectTranslateYView* top = vm->TopGroupView.Get())
         layer->transform().SetSiblingIndex(top->transform().GetSiblingIndex());
-    // The frames and pointers show whatever the layer's alpha.
+    // The frames and pointers show whatever the layer's alpha, over the bars.
     GameObject* marks = KT::Stretched("CardTutorialMarks", canvas);
     _hudObjects.emplace_back(marks);
-    marks->transform().SetSiblingIndex(layer->transform().GetSiblingIndex() + 1);
+    if (RectTranslateYView* bottom = vm->BotGroupView.Get())
+        marks->transform().SetSiblingIndex(bottom->transform().GetSiblingIndex() + 1);
     _marks = marks->transformAs<RectTransform>();
     auto* group = layer->AddComponent<CanvasGroup>();
     group->SetBlocksRaycasts(false);
@@ -366,7 +367,7 @@ void CardTutorialLevelAddon::PlaceLook() {
         if (!go || !s || !go->activeSelf()) continue;
         const Vec2 c = placeOf(*s);
         const float half = s->GetSlotSize().y * k / 2;
-        go->transformAs<RectTransform>()->SetAnchoredPosition({c.x, p.ring ? c.y - half - 70 : c.y + half + 70});
+        go->transformAs<RectTransform>()->SetAnchoredPosition({c.x, p.ring ? c.y - half - 40 : c.y + half + 40});
     }
 }
 

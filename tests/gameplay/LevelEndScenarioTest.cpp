@@ -11,6 +11,8 @@
 #include "core/ABTestManager.h"
 #include "core/GameConstants.h"
 #include "core/GameItemExtension.h"
+#include "engine/core/Screen.h"
+#include "level/LevelTemplate.h"
 #include "features/energy/EnergyUsePrompt.h"
 #include "gameplay/CountDownManager.h"
 #include "gameplay/GameplayInputManager.h"
@@ -110,6 +112,36 @@ TEST_F(LevelEndScenarioTest, WinGrantsTheRewardFliesItAndStartsTheNextLevelInPla
     EXPECT_FALSE(CurrentLevel()->IsCompleted());
     EXPECT_EQ(gm->LevelNumber(), 3);
     EXPECT_EQ(fake->energyUsed, 0);
+}
+
+TEST_F(LevelEndScenarioTest, TheWonLevelStaysUnderTheWinTitleOnTallScreens) {
+    // Level_03's solution: its criminals are S1-0, S1-2 and S3-1.
+    const char* innocents[] = {"S0-0", "S0-1", "S0-2", "S1-1", "S2-0", "S2-1", "S2-2", "S3-0"};
+    const char* criminals[] = {"S1-0", "S1-2", "S3-1"};
+    struct Case {
+        int width, height;
+    };
+    Group("A");
+    for (const Case& c : {Case{1080, 1920}, Case{1170, 2532}, Case{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        Play(3, LevelTemplate::Load("Level_03"));
+        for (const char* id : innocents) Tap(id, 1.5);
+        ToCaptureMode();
+        for (const char* id : criminals) Tap(id, 1.5);
+        ASSERT_TRUE(CurrentLevel()->IsWin());
+        Seconds(12);
+        auto* title = Win()->gameObject().FindChild("Content/Title")->transformAs<RectTransform>();
+        const float titleBottom = title->GetWorldCorners()[0].y;  // screen pixels from the bottom
+        float levelTop = 0;
+        for (SlotMono* s : CurrentLevel()->Slots()) {
+            Vec3 top = s->transform().position() + Vec3{0, s->GetSlotSize().y / 200, 0};
+            levelTop = std::max(levelTop, Cam()->WorldToScreenPoint(top).y);
+        }
+        EXPECT_LE(levelTop, titleBottom);
+        DestroyImmediate(&gm->gameObject());
+    }
+    Screen::SetSize(1080, 1920);
 }
 
 TEST_F(LevelEndScenarioTest, EnergyOnlyAboveLevelFourForWinsLossesAndQuits) {

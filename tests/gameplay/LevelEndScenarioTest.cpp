@@ -24,7 +24,11 @@
 #include "gameplay/ReviveView.h"
 #include "gameplay/RevivePopupCountDown.h"
 #include "gameplay/WinResultView.h"
+#include "core/TavixRVAdManager.h"
+#include "platform_sdk/HNUnionSDKListener.h"
+#include "platform_sdk/IAA.h"
 #include "platform_sdk/RemoteConfig.h"
+#include "sdk/adnetwork/AdNetwork.h"
 
 using namespace eng;
 
@@ -195,6 +199,50 @@ TEST_F(LevelEndScenarioTest, QuitAtLevelSevenSavesTheProgressAndFails) {
     EXPECT_EQ(fake->pending.size(), 1u);
 }
 
+TEST_F(LevelEndScenarioTest, AQuitDuringTheWinOrTheReviveDelayEndsTheLevelOnce) {
+    struct Case {
+        const char* name;
+        int level;
+        bool win;
+        LevelCompleteStatus status;
+        int energy;
+    };
+    const Case cases[] = {{"during the win sequence", 6, true, LevelCompleteStatus::Win, 1},
+                          {"during the win sequence, next level in place", 2, true, LevelCompleteStatus::Win, 0},
+                          {"during the revive delay", 6, false, LevelCompleteStatus::Fail, 1}};
+    Group("A");
+    for (const Case& c : cases) {
+        fake->energyActive = true;
+        fake->energyUsed = 0;
+        fake->pending.clear();
+        Start(c.level, 1000);
+        if (c.win)
+            WinByTaps();
+        else
+            LoseByTaps(3, 0.6);
+        ASSERT_TRUE(CurrentLevel()->IsCompleted()) << c.name;
+        Seconds(0.3);
+        Views()->SettingPopup->QuitLevelCallback.Invoke();
+        Seconds(12);
+        EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{c.status})) << c.name;
+        EXPECT_EQ(fake->energyUsed, c.energy) << c.name;
+        EXPECT_FALSE(Revive()->IsShow()) << c.name;  // no revive offered after the quit
+        if (c.level < 4) {
+            // Below the menu level the next level plays, with nothing of the last one's end over it.
+            EXPECT_EQ(gm->LevelNumber(), c.level + 1) << c.name;
+            EXPECT_FALSE(CurrentLevel()->IsCompleted()) << c.name;
+            EXPECT_FLOAT_EQ(Win()->_canvasGroup->alpha(), 0) << c.name;
+        } else {
+            // Its buttons end nothing more.
+            Win()->_continueButton->onClick.Invoke();
+            Revive()->_cancelButton->onClick.Invoke();
+            EXPECT_EQ(fake->pending.size(), 1u) << c.name;
+            EXPECT_EQ(fake->energyUsed, c.energy) << c.name;
+        }
+        DestroyImmediate(&gm->gameObject());
+    }
+}
+
 TEST_F(LevelEndScenarioTest, DoubleRewardForAVideoIsGrantedOnce) {
     Group("A");
     main->SetDoubleWinMinLevel(5);
@@ -216,6 +264,61 @@ TEST_F(LevelEndScenarioTest, DoubleRewardForAVideoIsGrantedOnce) {
     // Continue after the double ends nothing more either.
     Win()->_continueButton->onClick.Invoke();
     EXPECT_EQ(fake->pending.size(), 1u);
+}
+
+// The game manager's videos played by the rewarded-video manager over the
+// simulated advert network.
+class NetworkGameManager : public gptest::FakeGameManager {
+public:
+    Ref<TavixRVAdManager> rv;
+    bool TryShowRV(const std::string& placement, Delegate<void()> rewardAction, const GameItemList& rewardItems,
+                   const AddiData& extraData) override {
+        std::vector<GameItem> items;
+        for (const GameItemPtr& item : rewardItems)
+            if (item) items.push_back(*item);
+        return rv && rv->Show(placement, items, RVAdManager::Callback(this, [rewardAction] { rewardAction(); }), {}, {},
+                              extraData);
+    }
+};
+
+TEST_F(LevelEndScenarioTest, DoubleRewardThroughTheSimulatedNetworkIsGrantedOnce) {
+    using sdk::adnetwork::AdNetwork;
+    Brelith::IAA::Reset();
+    Brelith::HNUnionSDKListener::Reset();
+    Brelith::IAA::Init();
+    AdNetwork& network = engine->GetService<AdNetwork>();
+    auto* net = GameObject::Create("NetworkGame")->AddComponent<NetworkGameManager>();
+    net->rv = GameObject::Create("RVAdManager")->AddComponent<TavixRVAdManager>();
+    net->rv->Initialize();
+    LevelEndLinks::SetGameManager(net);
+    Group("A");
+    main->SetDoubleWinMinLevel(5);
+    Start(5, 0);
+    WinByTaps();
+    Seconds(12);
+    const int32_t afterWin = inventory->GetItemQuantity(GameItemType::Coin);
+    const int32_t reward = GameItemExtension::GetQuantity(CurrentLevel()->WinReward, GameItemType::Coin);
+    ASSERT_GT(reward, 0);
+    // A video closed before its end gives nothing and leaves the buttons usable.
+    network.QueueOutcome(AdNetwork::Kind::Reward, AdNetwork::Outcome::DismissEarly);
+    Win()->_doubleButton->onClick.Invoke();
+    Seconds(40);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), afterWin);
+    EXPECT_TRUE(net->pending.empty());
+    EXPECT_TRUE(Win()->_doubleButton->interactable());
+    // Watched to its end: the reward once more, then the level ends, once.
+    network.QueueOutcome(AdNetwork::Kind::Reward, AdNetwork::Outcome::Complete);
+    Win()->_doubleButton->onClick.Invoke();
+    Seconds(40);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), afterWin + reward);
+    EXPECT_EQ(net->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Win}));
+    Win()->_doubleButton->onClick.Invoke();
+    Win()->_continueButton->onClick.Invoke();
+    Seconds(40);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), afterWin + reward);
+    EXPECT_EQ(net->pending.size(), 1u);
+    Brelith::IAA::Reset();
+    Brelith::HNUnionSDKListener::Reset();
 }
 
 TEST_F(LevelEndScenarioTest, ReviveByCoinsOrVideoReturnsToPlay) {

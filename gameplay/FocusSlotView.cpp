@@ -83,7 +83,10 @@ Vec2 FocusSlotView::ScreenPlaceOf(SlotMono& slot) const {
 }
 
 void FocusSlotView::DestroyCopy() {
-    if (SlotMono* copy = _showSlotMono.Get()) DestroyImmediate(&copy->gameObject());
+    if (SlotMono* copy = _showSlotMono.Get()) {
+        copy->gameObject().SetActive(false);
+        Destroy(&copy->gameObject());
+    }
     _showSlotMono = nullptr;
 }
 

@@ -147,6 +147,12 @@ void CardTutorialLevelAddon::OnLevelIntroEnd() {
             _activeStepIndex = static_cast<int>(i);
             break;
         }
+    // Nothing left to teach (a retry may have opened the cards): no closing
+    // tip for a tutorial the player never went through.
+    if (IsOver()) {
+        DisableAllTutorialObjects();
+        return;
+    }
     ActivateSteps(_activeStepIndex);
 }
 
@@ -445,7 +451,8 @@ void TutorialCardLevelAddon1::OnOpenModeSwitched(bool) {
     auto stepAt = [this, index]() -> TutorialStep* {
         return index == _activeStepIndex && !IsOver() ? &_steps[static_cast<size_t>(index)] : nullptr;
     };
-    _stepTween.Kill();
+    // A toggle lesson still growing in jumps to its end first.
+    _stepTween.Kill(true);
     _stepTween = Sequence::Create(this);
     _stepTween.AppendCallback(this, [stepAt] {
         if (TutorialStep* st = stepAt()) st->SetFingerGOActive(1, false);
@@ -530,7 +537,7 @@ void TutorialCardLevelAddon2::OnOpenModeSwitched(bool) {
     const TutorialStep* step = ActiveStep();
     if (!step || !step->HasCriminalSlot()) return;
     const int index = _activeStepIndex;
-    _stepTween.Kill();
+    _stepTween.Kill(true);
     _stepTween = Sequence::Create(this);
     _stepTween.Append(tween::Fade(_tutorialBlockerCanvasGroup.Get(), 0, 0.3f).SetEase(Ease::Linear));
     _stepTween.AppendCallback(this, [this] {

@@ -250,6 +250,34 @@ TEST_F(CardTutorialTest, SecondTutorialPassesAnEmptyStepAndClosesWithItsTip) {
     EXPECT_FALSE(Views()->tutorialTip->activeSelf());
 }
 
+TEST_F(CardTutorialTest, ASwitchDuringTheToggleLessonLeavesTheToggleWhole) {
+    Play(1, Template("Grid", kSmallGrid, Tutorial(TutorialCardLevelAddon1::TypeName, true, {{"S0-1"}})));
+    auto* a = Addon<TutorialCardLevelAddon1>();
+    ASSERT_NE(a, nullptr);
+    // Replay the lesson and switch while the toggle is still growing.
+    a->ActivateSteps(0);
+    Seconds(0.4);
+    ASSERT_LT(Toggle()->transform().localScale().x, 1);
+    ToCaptureMode();
+    Seconds(1.2);
+    EXPECT_FLOAT_EQ(Toggle()->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(Layer(a)->alpha(), 1);
+    EXPECT_TRUE(On(a->_steps[0]._focusGO));
+}
+
+TEST_F(CardTutorialTest, ATutorialWhoseCardsAreOpenAtTheStartShowsNothing) {
+    // S1-0 starts open.
+    Play(2, Template("Grid", kSmallGrid, Tutorial(TutorialCardLevelAddon2::TypeName, false, {{"S1-0"}})));
+    auto* a = Addon<TutorialCardLevelAddon2>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->IsOver());
+    EXPECT_FALSE(Layer(a)->gameObject().activeSelf());
+    // The closing tip never came: it never left the display for the layer.
+    EXPECT_NE(Views()->tutorialTip->transform().parent(), &Layer(a)->transform());
+    EXPECT_FALSE(On(Views()->tutorialTip));
+    EXPECT_TRUE(CurrentLevel()->CanSelectSlot(Slot("S0-0")));
+}
+
 TEST_F(CardTutorialTest, StepsRestrictCardsAndModesUntilTheTutorialIsOver) {
     struct Case {
         const char* type;

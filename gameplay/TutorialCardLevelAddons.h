@@ -53,7 +53,8 @@ public:
     eng::Ref<eng::CanvasGroup> _tutorialBlockerCanvasGroup;
     std::vector<TutorialStep> _steps;
     bool _hasSwitchTutorial = false;
-    int _activeStepIndex = 0;
+    // -1 until the intro ends: the openings of the level's start are no step's.
+    int _activeStepIndex = -1;
 
     void ReadValues(eng::JsonReader& values) override;
     void OnGameplayAndLevelCreated(eng::Ref<GameplayManager> gpManager, Level* level) override;

@@ -28,6 +28,9 @@
 #include "gameplay/Witness.h"
 #include "gameplay/WitnessManager.h"
 #include "gameplay/PlainSlotLook.h"
+#include "features/energy/EnergyUsePrompt.h"
+#include "gameplay/FocusSlotView.h"
+#include "gameplay/PlayViewTemplates.h"
 #include "gameplay/PlayAddons.h"
 #include "level/CardTemplates.h"
 #include "level/GameMainLevelManager.h"
@@ -72,6 +75,8 @@ float SafeInset(const eng::CanvasScaler& scaler, bool top) {
     const float scale = scaler.ComputeScaleFactor();
     return scale > 0 && px > 0 ? px / scale : 0.f;
 }
+
+float ScaleOf(const eng::CanvasScaler& scaler) { return scaler.ComputeScaleFactor(); }
 
 // A bar along the top or bottom edge, shown just inside the safe area; its
 // panel reaches on to the screen's edge behind the notch.
@@ -311,6 +316,8 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->IntroBarView = BuildIntroBar(canvas, "IntroBar", KitArt::kSteelDark, "");
     views->HardIntroBarView = BuildIntroBar(canvas, "HardIntroBar", eng::Color::Hex(0xA93237), "高难度关卡");
 
+    // The held card read large, over the display.
+    views->FocusSlotView = PlayViewTemplates::BuildFocusSlotView(canvas, cam);
     // The level's end, over the display and under the loading view.
     views->WinResultView = ResultViewTemplates::BuildWinResultView(canvas);
     views->ResultCoinExploder = views->WinResultView->_resultCoinExploder;
@@ -320,6 +327,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->ReviveView->_gameLifeRef = chancesGo->transformAs<eng::RectTransform>();
     views->FailResultView = ResultViewTemplates::BuildFailResultView(canvas);
     views->BoosterBuyPopup = ResultViewTemplates::BuildBoosterBuyPopup(canvas);
+    views->EnergyUsePrompt = PlayViewTemplates::BuildEnergyUsePrompt(canvas);
     // Health and countdown popups are drawn above the result views.
     health->RevivePopup->transform().SetAsLastSibling();
     countdown->RevivePopup->transform().SetAsLastSibling();
@@ -337,6 +345,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     K::Sliced(focus, KitArt::Rounded(), KitArt::kGold.WithAlpha(0.35f))->SetRaycastTarget(false);
     focus->SetActive(false);
     views->tutorialFoucus = focus;
+    PlayViewTemplates::BuildTutorialMarks(*views, canvas, &views->ToggleView->gameObject(), crimGo);
 
     GameObject* loading = K::Stretched("FullLoading", canvas);
     auto* loadingImage = loading->AddComponent<eng::Image>();
@@ -378,7 +387,16 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     auto* gameplay = group->AddComponent<GameplayManager>();
     gameplay->_introLevelArranger = arranger("IntroArranger", 0, 0);
     gameplay->_levelArranger = arranger("LevelArranger", kTopHeight, kBottomHeight);
-    gameplay->_resultArranger = arranger("ResultArranger", kTopHeight, 600);
+    // The won level keeps its place round the screen's centre, where the win
+    // view's title and panel sit, whatever the phone's height: the band runs
+    // from under the title to 360 canvas units below the centre. The
+    // arranger counts in units of a 1920-high screen.
+    const float canvasHeight = ScaleOf(*scaler) > 0 ? static_cast<float>(eng::Screen::height()) / ScaleOf(*scaler) : 1920.f;
+    const float toArranger = 1920.f / canvasHeight;
+    gameplay->_resultArranger = arranger("ResultArranger", (canvasHeight / 2 - 470) * toArranger,
+                                         (canvasHeight / 2 - 360) * toArranger);
+    // Big grids zoom out as far as the camera may, so that they fit the band.
+    gameplay->_resultArranger->_maxOrthoSize = 30;
     gameplay->_camManager = camManager;
     gameplay->_levelManager = levelManager;
     gameplay->_inputManager = input;

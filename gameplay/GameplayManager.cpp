@@ -28,6 +28,8 @@
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/LevelArranger.h"
 #include "gameplay/CountDownManager.h"
+#include "features/energy/EnergyUsePrompt.h"
+#include "gameplay/FocusSlotView.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/HintButton.h"
 #include "gameplay/LevelEndLinks.h"
@@ -405,7 +407,7 @@ void GameplayManager::StartLevel() {
         if (HintButton* h = HintButtonView()) h->gameObject().SetActive(true);
         ResetLevelEndViews(level);
         if (auto* top = views->TopBackground.Get()) top->ChangeTheme(level->Difficulty());
-        if (auto* o = views->EnergyUsePrompt.Get()) o->SetActive(false);
+        if (auto* o = views->EnergyUsePrompt.Get()) o->ImmediateHide();
         if (auto* c = views->CriminalBarView.Get())
             c->SetIconSprite(level->CriminalToggleSprite.path.empty() ? std::nullopt
                                                                        : std::optional<eng::Sprite>(level->CriminalToggleSprite));
@@ -427,7 +429,7 @@ void GameplayManager::StartLevel() {
         if (auto* b = views->BotGroupView.Get()) b->ImmediateHide();
         if (auto* i = views->IntroBarView.Get()) i->ImmediateHide();
         if (auto* i = views->HardIntroBarView.Get()) i->ImmediateHide();
-        if (auto* f = views->FocusSlotView.Get()) f->SetActive(false);
+        if (auto* f = views->FocusSlotView.Get()) f->ImmediateHide();
     }
     ResetBoosterButtonHighlight();
     if (!isProgressLoaded) OpenMoreSlotsOnRetry();
@@ -793,10 +795,15 @@ void GameplayManager::HighlightAnswerSlots(const std::string& rawClue, const std
 }
 
 void GameplayManager::ShowZoomFocusView(SlotMono* slot) {
-    // The focus view comes with the hint and booster views; until then a
-    // hold only lifts the card a little.
     if (!slot) return;
-    slot->AnimateHighlightAnswer();
+    Level* level = CurrentLevel();
+    FocusSlotView* view = ViewManager ? ViewManager->FocusSlotView.Get() : nullptr;
+    if (!view || !level) return;
+    slot->gameObject().SetActive(false);
+    eng::Ref<SlotMono> held = slot;
+    view->AnimateShow(slot, level->GetSlotFocusedLabel(slot), eng::Delegate<void()>(this, [held] {
+                          if (SlotMono* s = held.Get()) s->gameObject().SetActive(true);
+                      }));
 }
 
 void GameplayManager::RecloseSlot(SlotMono* slot) {

@@ -27,6 +27,7 @@
 #include "gameplay/LevelEndLinks.h"
 #include "gameplay/LevelEndRules.h"
 #include "gameplay/BoosterBuyPopup.h"
+#include "features/energy/EnergyUsePrompt.h"
 #include "gameplay/FailResultView.h"
 #include "gameplay/GameplayHudViews.h"
 #include "gameplay/HintButton.h"
@@ -127,6 +128,9 @@ void GameplayManager::WireLevelEndViews() {
         p->BuyClickedCallback.Add(this, [this](GameItemType) { ResetBoosterButtonHighlight(); });
         p->BuyClickedCallback.Add(this, [this](GameItemType t) { TryBuyBooster(t); });
     }
+    // Giving the level up for energy ends it as a declined revive does.
+    if (GameplayViewManager* v = ViewManager.Get())
+        if (EnergyUsePrompt* e = v->EnergyUsePrompt.Get()) e->ActionCallback.Add(this, [this] { FailLevelWithoutResult(); });
 }
 
 // At every level start: everything of the last level's end hidden and reset.

@@ -1,7 +1,9 @@
 #include "gameplay/GameplayViewManager.h"
 
 #include "gameplay/BoosterBuyPopup.h"
+#include "features/energy/EnergyUsePrompt.h"
 #include "gameplay/FailResultView.h"
+#include "gameplay/FocusSlotView.h"
 #include "gameplay/HintButton.h"
 #include "gameplay/ReviveView.h"
 #include "gameplay/WinResultView.h"
@@ -99,7 +101,12 @@ void GameplayViewManager::Initialize() {
         h->ButtonClickedCallback.Add(this, [](eng::Button*) { Feedback(); });
         h->gameObject().SetActive(true);
     }
-    for (auto* go : {&EnergyUsePrompt, &FocusSlotView}) SetActive(*go, true);
+    if (auto* e = EnergyUsePrompt.Get()) {
+        e->CloseCallback.Add(this, [] { Feedback(); });
+        e->ActionCallback.Add(this, [] { Feedback(); });
+        e->gameObject().SetActive(true);
+    }
+    if (auto* f = FocusSlotView.Get()) f->gameObject().SetActive(true);
     if (auto* v = IntroBarView.Get()) v->gameObject().SetActive(true);
     if (auto* v = HardIntroBarView.Get()) v->gameObject().SetActive(true);
     if (auto* v = FullLoadingView.Get()) v->gameObject().SetActive(true);

@@ -2,9 +2,7 @@
 // The holder of every element of the gameplay heads-up display. It wires the
 // shared button feedback once, before the gameplay manager adds its own
 // handlers, so feedback always comes first; the gameplay manager, the add-ons
-// and the failure modes reach the display only through it. The focus view and
-// the energy prompt, which later parts of play bring, are held as their
-// objects until then: the level start only shows and hides them.
+// and the failure modes reach the display only through it.
 #include <string>
 #include <vector>
 
@@ -18,7 +16,9 @@
 
 class BoosterBuyPopup;
 class CurrencyView;
+class EnergyUsePrompt;
 class FailResultView;
+class FocusSlotView;
 class HintButton;
 class ReviveView;
 class WinResultView;
@@ -57,11 +57,11 @@ public:
     eng::Ref<::SpawnExplodeSpawner> CardCoinExploder;
     eng::Ref<::SpawnExplodeSpawner> ResultCoinExploder;
     eng::Ref<::SpawnExplodeSpawner> ResultHammerExploder;
-    eng::Ref<eng::GameObject> FocusSlotView;
+    eng::Ref<::FocusSlotView> FocusSlotView;
     eng::Ref<::WinResultView> WinResultView;
     eng::Ref<::ReviveView> ReviveView;
     eng::Ref<::FailResultView> FailResultView;
-    eng::Ref<eng::GameObject> EnergyUsePrompt;
+    eng::Ref<::EnergyUsePrompt> EnergyUsePrompt;
     std::vector<eng::Ref<eng::GameObject>> _criminalObjectiveGOs;
     eng::Ref<eng::GameObject> tutorialFoucus;
     eng::Ref<eng::GameObject> tutorialFoucusLv2;

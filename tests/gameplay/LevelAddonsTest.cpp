@@ -1,5 +1,5 @@
 // The level add-ons of play: the rule notice of level 4, the add-ons that
-// hide a display element, and the witness tutorial card.
+// hide a display element, the witness tutorial card and the card tutorials.
 #include <gtest/gtest.h>
 
 #include "GameplayFixture.h"
@@ -7,9 +7,13 @@
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/HideLevelAddons.h"
+#include "gameplay/HintButton.h"
+#include "gameplay/TutorialCardLevelAddons.h"
 #include "gameplay/TutorialLevel4.h"
 #include "gameplay/WitnessCheckLevelAddon.h"
 #include "ui_kit/CurrencyView.h"
+#include "gameplay/GameplayHudViews.h"
+#include "gameplay/GameplayInputManager.h"
 
 using namespace eng;
 using gameplaytest::kSmallGrid;
@@ -106,6 +110,196 @@ TEST_F(LevelAddonsTest, WitnessTutorialCardTellsWhereToAsk) {
         if (c.witnessOn) {
             EXPECT_EQ(card->AnswerSlots().size(), CurrentLevel()->Slots().size());
         }
+        DestroyImmediate(&gm->gameObject());
+    }
+}
+
+// The card tutorials, on the small grid: S0-0 and S1-1 innocent, S0-1 the
+// criminal, S1-0 open.
+Json Tutorial(const char* type, bool switchTutorial, std::initializer_list<std::vector<std::string>> steps) {
+    Json list = Json::array();
+    int i = 0;
+    for (const auto& targets : steps) list.push_back({{"_stepName", "step " + std::to_string(++i)}, {"_targetSlots", targets}});
+    return {{"_levelAddons", Json::array({{{"type", type}, {"_hasSwitchTutorial", switchTutorial}, {"_steps", list}}})}};
+}
+
+class CardTutorialTest : public LevelAddonsTest {
+protected:
+    template <class T>
+    T* Addon() const {
+        return dynamic_cast<T*>(CurrentLevel()->LevelAddons().front());
+    }
+    CanvasGroup* Layer(CardTutorialLevelAddon* a) const { return a->_tutorialBlockerCanvasGroup.Get(); }
+    static bool On(const Ref<GameObject>& go) { return go && go->activeInHierarchy(); }
+    GameObject* Toggle() const { return &Views()->ToggleView->gameObject(); }
+    bool InputOn() const { return gm->_inputManager->IsInputEnabled(); }
+};
+
+TEST_F(CardTutorialTest, FirstTutorialLeadsStepByStepAndTeachesTheToggle) {
+    ASSERT_NE(LevelAddonTypes::Find(TutorialCardLevelAddon1::TypeName), nullptr);
+    Play(1, Template("Grid", kSmallGrid,
+                     Tutorial(TutorialCardLevelAddon1::TypeName, true, {{"S0-0"}, {"S0-1"}, {"S1-1"}})));
+    auto* a = Addon<TutorialCardLevelAddon1>();
+    ASSERT_NE(a, nullptr);
+    auto& steps = a->_steps;
+    ASSERT_EQ(steps.size(), 3u);
+    ASSERT_EQ(steps[1]._fingerGOs.size(), 3u);  // a criminal step points at the toggle too
+    // Step 1: the innocent card, framed under the dim; toggle and hint kept away.
+    EXPECT_EQ(a->_activeStepIndex, 0);
+    EXPECT_TRUE(Layer(a)->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(Layer(a)->alpha(), 1);
+    EXPECT_TRUE(On(steps[0]._focusGO));
+    EXPECT_TRUE(On(steps[0]._fingerGOs[0]));
+    EXPECT_FALSE(Toggle()->activeSelf());
+    EXPECT_FALSE(Views()->HintButton->gameObject().activeSelf());
+    Tap("S1-1");  // not the step's card
+    EXPECT_TRUE(Slot("S1-1")->IsClosed());
+    Tap("S0-0");
+    ASSERT_TRUE(Slot("S0-0")->IsOpened());
+
+    // Step 2: the criminal; the toggle grows in with its pointer, innocent taps are refused.
+    EXPECT_EQ(a->_activeStepIndex, 1);
+    EXPECT_TRUE(Toggle()->activeSelf());
+    EXPECT_FLOAT_EQ(Toggle()->transform().localScale().x, 1);
+    EXPECT_TRUE(On(Views()->TutorialToggleGO));
+    EXPECT_TRUE(On(steps[1]._fingerGOs[1]));
+    EXPECT_FALSE(On(steps[1]._focusGO));
+    Tap("S0-1");
+    EXPECT_TRUE(Slot("S0-1")->IsClosed());
+    EXPECT_FALSE(CurrentLevel()->CanSwitchToggle(true));
+    ToCaptureMode();
+    Frames(2);
+    EXPECT_FALSE(On(steps[1]._fingerGOs[1]));
+    EXPECT_FALSE(On(Views()->TutorialToggleGO));
+    EXPECT_FALSE(On(steps[1]._focusGO));
+    Seconds(1.1);
+    EXPECT_TRUE(On(steps[1]._focusGO));
+    EXPECT_TRUE(On(steps[1]._fingerGOs[0]));
+    EXPECT_TRUE(On(steps[1]._fingerGOs[2]));
+
+    // Step 3, a later innocent one: the notice on the criminal count holds input
+    // until it is tapped, which it can be 2 s after it shows.
+    Input().Tap(ScreenOf("S0-1"));
+    for (int i = 0; i < 600 && !On(Views()->tutorialBlocker); ++i) Frames(1);
+    ASSERT_TRUE(On(Views()->tutorialBlocker));
+    EXPECT_EQ(a->_activeStepIndex, 2);
+    EXPECT_EQ(Views()->tutorialBlockerText->text(), TutorialCardLevelAddon1::CriminalCountNotice);
+    EXPECT_TRUE(On(Views()->tutorialFoucusLv2));
+    EXPECT_FALSE(InputOn());
+    EXPECT_FALSE(On(steps[2]._fingerGOs[0]));
+    Seconds(1.6);
+    EXPECT_TRUE(On(steps[2]._fingerGOs[0]));
+    EXPECT_FALSE(Mask()->interactable());
+    Seconds(0.5);
+    ASSERT_TRUE(Mask()->interactable());
+    Mask()->onClick.Invoke();
+    EXPECT_TRUE(InputOn());
+    EXPECT_FALSE(On(Views()->tutorialBlocker));
+    EXPECT_FALSE(On(Views()->tutorialFoucusLv2));
+    Tap("S1-1");  // still in the criminal mode
+    EXPECT_TRUE(Slot("S1-1")->IsClosed());
+    EXPECT_TRUE(CurrentLevel()->CanSwitchToggle(true));
+    gm->OnToggleClickedCallback(true);
+    Tap("S1-1");
+    EXPECT_TRUE(a->IsOver());
+    EXPECT_TRUE(CurrentLevel()->IsWin());
+    EXPECT_FALSE(Layer(a)->gameObject().activeSelf());
+}
+
+TEST_F(CardTutorialTest, SecondTutorialPassesAnEmptyStepAndClosesWithItsTip) {
+    Play(2, Template("Grid", kSmallGrid, Tutorial(TutorialCardLevelAddon2::TypeName, false, {{"S0-0"}, {}, {"S0-1"}})));
+    auto* a = Addon<TutorialCardLevelAddon2>();
+    ASSERT_NE(a, nullptr);
+    auto& steps = a->_steps;
+    EXPECT_EQ(a->_activeStepIndex, 0);
+    EXPECT_TRUE(Toggle()->activeSelf());  // no toggle lesson: the toggle stays
+    EXPECT_TRUE(On(steps[0]._focusGO));
+    Tap("S0-0");
+    EXPECT_EQ(a->_activeStepIndex, 1);
+    // A step without cards: any fitting tap is allowed and moves on.
+    EXPECT_FALSE(CurrentLevel()->CanSwitchToggle(false));
+    Tap("S1-1");
+    EXPECT_TRUE(Slot("S1-1")->IsOpened());
+    EXPECT_EQ(a->_activeStepIndex, 2);
+    EXPECT_TRUE(On(Views()->TutorialToggleGO));
+    EXPECT_FALSE(CurrentLevel()->CanSwitchToggle(true));
+    ToCaptureMode();
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(Layer(a)->alpha(), 0);
+    EXPECT_FALSE(On(Views()->TutorialToggleGO));
+    EXPECT_FALSE(On(steps[2]._fingerGOs[0]));
+    Seconds(1);
+    for (const auto& f : steps[2]._fingerGOs) EXPECT_TRUE(On(f));
+
+    // The last card: the tip shows for 2 s under the layer, then the layer goes.
+    Tap("S0-1", 0.5);
+    for (int i = 0; i < 600 && !On(Views()->tutorialTip); ++i) Frames(1);
+    ASSERT_TRUE(On(Views()->tutorialTip));
+    EXPECT_TRUE(a->IsOver());
+    EXPECT_EQ(Views()->tutorialTip->transform().parent(), &Layer(a)->transform());
+    Seconds(1.5);
+    EXPECT_TRUE(Layer(a)->gameObject().activeSelf());
+    Seconds(1);
+    EXPECT_FALSE(Layer(a)->gameObject().activeSelf());
+    // The tip belongs to the display: the next level start gives it back.
+    Transform* canvas = Views()->tutorialBlocker->transform().parent();
+    gm->RestartLevelAtOnce();
+    Frames(2);
+    ASSERT_TRUE(Views()->tutorialTip);
+    EXPECT_EQ(Views()->tutorialTip->transform().parent(), canvas);
+    EXPECT_FALSE(Views()->tutorialTip->activeSelf());
+}
+
+TEST_F(CardTutorialTest, ASwitchDuringTheToggleLessonLeavesTheToggleWhole) {
+    Play(1, Template("Grid", kSmallGrid, Tutorial(TutorialCardLevelAddon1::TypeName, true, {{"S0-1"}})));
+    auto* a = Addon<TutorialCardLevelAddon1>();
+    ASSERT_NE(a, nullptr);
+    // Replay the lesson and switch while the toggle is still growing.
+    a->ActivateSteps(0);
+    Seconds(0.4);
+    ASSERT_LT(Toggle()->transform().localScale().x, 1);
+    ToCaptureMode();
+    Seconds(1.2);
+    EXPECT_FLOAT_EQ(Toggle()->transform().localScale().x, 1);
+    EXPECT_FLOAT_EQ(Layer(a)->alpha(), 1);
+    EXPECT_TRUE(On(a->_steps[0]._focusGO));
+}
+
+TEST_F(CardTutorialTest, ATutorialWhoseCardsAreOpenAtTheStartShowsNothing) {
+    // S1-0 starts open.
+    Play(2, Template("Grid", kSmallGrid, Tutorial(TutorialCardLevelAddon2::TypeName, false, {{"S1-0"}})));
+    auto* a = Addon<TutorialCardLevelAddon2>();
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->IsOver());
+    EXPECT_FALSE(Layer(a)->gameObject().activeSelf());
+    // The closing tip never came: it never left the display for the layer.
+    EXPECT_NE(Views()->tutorialTip->transform().parent(), &Layer(a)->transform());
+    EXPECT_FALSE(On(Views()->tutorialTip));
+    EXPECT_TRUE(CurrentLevel()->CanSelectSlot(Slot("S0-0")));
+}
+
+TEST_F(CardTutorialTest, StepsRestrictCardsAndModesUntilTheTutorialIsOver) {
+    struct Case {
+        const char* type;
+        bool switchTutorial;
+        bool innocentSwitchDuringCriminalStep;
+    };
+    // The first tutorial leaves the toggle free without its lesson; the second never does.
+    const Case cases[] = {{TutorialCardLevelAddon1::TypeName, false, true},
+                          {TutorialCardLevelAddon1::TypeName, true, false},
+                          {TutorialCardLevelAddon2::TypeName, true, false}};
+    for (const Case& c : cases) {
+        Play(1, Template("Grid", kSmallGrid, Tutorial(c.type, c.switchTutorial, {{"S0-1"}})));
+        Level* level = CurrentLevel();
+        EXPECT_EQ(level->CanSwitchToggle(true), c.innocentSwitchDuringCriminalStep) << c.type << c.switchTutorial;
+        EXPECT_TRUE(level->CanSwitchToggle(false)) << c.type;
+        EXPECT_FALSE(level->CanSelectSlot(Slot("S0-0"))) << c.type;  // not the step's card
+        EXPECT_FALSE(level->CanSelectSlot(Slot("S0-1"))) << c.type;  // the wrong mode
+        ToCaptureMode();
+        EXPECT_TRUE(level->CanSelectSlot(Slot("S0-1"))) << c.type;
+        Tap("S0-1");
+        EXPECT_TRUE(level->CanSelectSlot(Slot("S0-0"))) << c.type;
+        EXPECT_TRUE(level->CanSwitchToggle(true)) << c.type;
         DestroyImmediate(&gm->gameObject());
     }
 }

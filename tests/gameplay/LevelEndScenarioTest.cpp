@@ -12,7 +12,11 @@
 #include "core/GameConstants.h"
 #include "core/GameItemExtension.h"
 #include "engine/core/Screen.h"
+#include "level/LevelTemplate.h"
+#include "features/energy/EnergyUsePrompt.h"
 #include "gameplay/CountDownManager.h"
+#include "gameplay/GameplayInputManager.h"
+#include "gameplay/GameplayLinks.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/GameplayHudViews.h"
 #include "gameplay/HealthManager.h"
@@ -22,7 +26,11 @@
 #include "gameplay/RevivePopupCountDown.h"
 #include "gameplay/WinResultView.h"
 #include "ui_kit/CurrencyView.h"
+#include "core/TavixRVAdManager.h"
+#include "platform_sdk/HNUnionSDKListener.h"
+#include "platform_sdk/IAA.h"
 #include "platform_sdk/RemoteConfig.h"
+#include "sdk/adnetwork/AdNetwork.h"
 
 using namespace eng;
 
@@ -112,6 +120,36 @@ TEST_F(LevelEndScenarioTest, WinGrantsTheRewardFliesItAndStartsTheNextLevelInPla
     EXPECT_EQ(fake->energyUsed, 0);
 }
 
+TEST_F(LevelEndScenarioTest, TheWonLevelStaysUnderTheWinTitleOnTallScreens) {
+    // Level_03's solution: its criminals are S1-0, S1-2 and S3-1.
+    const char* innocents[] = {"S0-0", "S0-1", "S0-2", "S1-1", "S2-0", "S2-1", "S2-2", "S3-0"};
+    const char* criminals[] = {"S1-0", "S1-2", "S3-1"};
+    struct Case {
+        int width, height;
+    };
+    Group("A");
+    for (const Case& c : {Case{1080, 1920}, Case{1170, 2532}, Case{1080, 2400}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        Screen::SetSize(c.width, c.height);
+        Play(3, LevelTemplate::Load("Level_03"));
+        for (const char* id : innocents) Tap(id, 1.5);
+        ToCaptureMode();
+        for (const char* id : criminals) Tap(id, 1.5);
+        ASSERT_TRUE(CurrentLevel()->IsWin());
+        Seconds(12);
+        auto* title = Win()->gameObject().FindChild("Content/Title")->transformAs<RectTransform>();
+        const float titleBottom = title->GetWorldCorners()[0].y;  // screen pixels from the bottom
+        float levelTop = 0;
+        for (SlotMono* s : CurrentLevel()->Slots()) {
+            Vec3 top = s->transform().position() + Vec3{0, s->GetSlotSize().y / 200, 0};
+            levelTop = std::max(levelTop, Cam()->WorldToScreenPoint(top).y);
+        }
+        EXPECT_LE(levelTop, titleBottom);
+        DestroyImmediate(&gm->gameObject());
+    }
+    Screen::SetSize(1080, 1920);
+}
+
 TEST_F(LevelEndScenarioTest, EnergyOnlyAboveLevelFourForWinsLossesAndQuits) {
     struct Case {
         const char* name;
@@ -163,6 +201,50 @@ TEST_F(LevelEndScenarioTest, QuitAtLevelSevenSavesTheProgressAndFails) {
     EXPECT_EQ(fake->pending.size(), 1u);
 }
 
+TEST_F(LevelEndScenarioTest, AQuitDuringTheWinOrTheReviveDelayEndsTheLevelOnce) {
+    struct Case {
+        const char* name;
+        int level;
+        bool win;
+        LevelCompleteStatus status;
+        int energy;
+    };
+    const Case cases[] = {{"during the win sequence", 6, true, LevelCompleteStatus::Win, 1},
+                          {"during the win sequence, next level in place", 2, true, LevelCompleteStatus::Win, 0},
+                          {"during the revive delay", 6, false, LevelCompleteStatus::Fail, 1}};
+    Group("A");
+    for (const Case& c : cases) {
+        fake->energyActive = true;
+        fake->energyUsed = 0;
+        fake->pending.clear();
+        Start(c.level, 1000);
+        if (c.win)
+            WinByTaps();
+        else
+            LoseByTaps(3, 0.6);
+        ASSERT_TRUE(CurrentLevel()->IsCompleted()) << c.name;
+        Seconds(0.3);
+        Views()->SettingPopup->QuitLevelCallback.Invoke();
+        Seconds(12);
+        EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{c.status})) << c.name;
+        EXPECT_EQ(fake->energyUsed, c.energy) << c.name;
+        EXPECT_FALSE(Revive()->IsShow()) << c.name;  // no revive offered after the quit
+        if (c.level < 4) {
+            // Below the menu level the next level plays, with nothing of the last one's end over it.
+            EXPECT_EQ(gm->LevelNumber(), c.level + 1) << c.name;
+            EXPECT_FALSE(CurrentLevel()->IsCompleted()) << c.name;
+            EXPECT_FLOAT_EQ(Win()->_canvasGroup->alpha(), 0) << c.name;
+        } else {
+            // Its buttons end nothing more.
+            Win()->_continueButton->onClick.Invoke();
+            Revive()->_cancelButton->onClick.Invoke();
+            EXPECT_EQ(fake->pending.size(), 1u) << c.name;
+            EXPECT_EQ(fake->energyUsed, c.energy) << c.name;
+        }
+        DestroyImmediate(&gm->gameObject());
+    }
+}
+
 TEST_F(LevelEndScenarioTest, DoubleRewardForAVideoIsGrantedOnce) {
     Group("A");
     main->SetDoubleWinMinLevel(5);
@@ -184,6 +266,61 @@ TEST_F(LevelEndScenarioTest, DoubleRewardForAVideoIsGrantedOnce) {
     // Continue after the double ends nothing more either.
     Win()->_continueButton->onClick.Invoke();
     EXPECT_EQ(fake->pending.size(), 1u);
+}
+
+// The game manager's videos played by the rewarded-video manager over the
+// simulated advert network.
+class NetworkGameManager : public gptest::FakeGameManager {
+public:
+    Ref<TavixRVAdManager> rv;
+    bool TryShowRV(const std::string& placement, Delegate<void()> rewardAction, const GameItemList& rewardItems,
+                   const AddiData& extraData) override {
+        std::vector<GameItem> items;
+        for (const GameItemPtr& item : rewardItems)
+            if (item) items.push_back(*item);
+        return rv && rv->Show(placement, items, RVAdManager::Callback(this, [rewardAction] { rewardAction(); }), {}, {},
+                              extraData);
+    }
+};
+
+TEST_F(LevelEndScenarioTest, DoubleRewardThroughTheSimulatedNetworkIsGrantedOnce) {
+    using sdk::adnetwork::AdNetwork;
+    Brelith::IAA::Reset();
+    Brelith::HNUnionSDKListener::Reset();
+    Brelith::IAA::Init();
+    AdNetwork& network = engine->GetService<AdNetwork>();
+    auto* net = GameObject::Create("NetworkGame")->AddComponent<NetworkGameManager>();
+    net->rv = GameObject::Create("RVAdManager")->AddComponent<TavixRVAdManager>();
+    net->rv->Initialize();
+    LevelEndLinks::SetGameManager(net);
+    Group("A");
+    main->SetDoubleWinMinLevel(5);
+    Start(5, 0);
+    WinByTaps();
+    Seconds(12);
+    const int32_t afterWin = inventory->GetItemQuantity(GameItemType::Coin);
+    const int32_t reward = GameItemExtension::GetQuantity(CurrentLevel()->WinReward, GameItemType::Coin);
+    ASSERT_GT(reward, 0);
+    // A video closed before its end gives nothing and leaves the buttons usable.
+    network.QueueOutcome(AdNetwork::Kind::Reward, AdNetwork::Outcome::DismissEarly);
+    Win()->_doubleButton->onClick.Invoke();
+    Seconds(40);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), afterWin);
+    EXPECT_TRUE(net->pending.empty());
+    EXPECT_TRUE(Win()->_doubleButton->interactable());
+    // Watched to its end: the reward once more, then the level ends, once.
+    network.QueueOutcome(AdNetwork::Kind::Reward, AdNetwork::Outcome::Complete);
+    Win()->_doubleButton->onClick.Invoke();
+    Seconds(40);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), afterWin + reward);
+    EXPECT_EQ(net->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Win}));
+    Win()->_doubleButton->onClick.Invoke();
+    Win()->_continueButton->onClick.Invoke();
+    Seconds(40);
+    EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), afterWin + reward);
+    EXPECT_EQ(net->pending.size(), 1u);
+    Brelith::IAA::Reset();
+    Brelith::HNUnionSDKListener::Reset();
 }
 
 TEST_F(LevelEndScenarioTest, ReviveByCoinsOrVideoReturnsToPlay) {
@@ -316,6 +453,47 @@ TEST_F(LevelEndScenarioTest, DeclineWritesTheRetryRecordAndTheNextAttemptOpensMo
     EXPECT_FALSE(CurrentLevel()->IsCompleted());
     EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), 0);
     EXPECT_EQ(CurrentLevel()->GetClosedSlots().size(), 1u);
+}
+
+TEST_F(LevelEndScenarioTest, EnergyPromptClosesBackToPlayOrGivesTheLevelUp) {
+    Group("A");
+    auto* game = GameObject::Create("Game")->AddComponent<gameplaytest::FakeGame>();
+    GameplayLinks::SetGameManager(game);
+    fake->energyActive = true;
+    Start(6);
+    EnergyUsePrompt* prompt = Views()->EnergyUsePrompt.Get();
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_FALSE(prompt->IsShow());
+    Tap("S0-0");
+    // Closed: back to the level, nothing given up.
+    prompt->AnimateShow();
+    Seconds(0.5);
+    int feedback = game->feedback;
+    prompt->_closeButton->onClick.Invoke();
+    Seconds(0.5);
+    EXPECT_EQ(game->feedback, feedback + 1);
+    EXPECT_FALSE(prompt->IsShow());
+    EXPECT_FALSE(CurrentLevel()->IsCompleted());
+    EXPECT_TRUE(gm->_inputManager->IsInputEnabled());
+    EXPECT_TRUE(fake->pending.empty());
+    EXPECT_EQ(fake->energyUsed, 0);
+    EXPECT_FALSE(Prefs::HasKey("PrefKey_RetryLevelData"));
+    // Its action gives the level up as a declined revive does: the retry
+    // record, a fail for the menu and one energy, once however often it is tapped.
+    prompt->AnimateShow();
+    Seconds(0.5);
+    feedback = game->feedback;
+    prompt->_actionButton->onClick.Invoke();
+    prompt->_actionButton->onClick.Invoke();
+    EXPECT_EQ(game->feedback, feedback + 2);
+    ASSERT_TRUE(Prefs::HasKey("PrefKey_RetryLevelData"));
+    EXPECT_EQ(RetryLevelData::NewFromPref().AttemptCount(), 1);
+    EXPECT_FALSE(Prefs::HasKey("PrefKey_MainProgress"));
+    EXPECT_EQ(fake->pending, (std::vector<LevelCompleteStatus>{LevelCompleteStatus::Fail}));
+    EXPECT_EQ(fake->energyUsed, 1);
+    // The next level start hides it.
+    gm->RestartLevelAtOnce();
+    EXPECT_FALSE(prompt->IsShow());
 }
 
 TEST_F(LevelEndScenarioTest, DeclineShowsTheInterstitialFromItsLevelAndEndsWhenItCloses) {

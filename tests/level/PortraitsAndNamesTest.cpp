@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "core/L10NString.h"
+#include "core/QORL10NManager.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "level/Occupation.h"
 #include "level/PersonNameRepo.h"
 #include "level/PortraitRepo.h"
+#include "sdk/localization/LocalizationPackage.h"
+#include "support/EngineFixture.h"
 
 namespace {
 
@@ -158,6 +165,36 @@ TEST(NamesTest, OccupationsAndGendersHaveDisplayNames) {
     EXPECT_TRUE(JsonEnumValid(Occupation::Student));
     EXPECT_EQ(GenderExtension::ToDisplayName(Gender::None), "");
     EXPECT_EQ(GenderExtension::ToDisplayName(Gender::Female), "Female");
+}
+
+// The shipped tables must name every occupation and gender: a missing key shows
+// the English fallback on a Chinese card.
+class PersonWordsTest : public testsupport::EngineTest {
+protected:
+    void TearDown() override {
+        L10NString::SetManagerLookup(nullptr);
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(PersonWordsTest, TheShippedTablesNameEveryOccupationAndGender) {
+    ASSERT_TRUE(eng::Engine::Current().GetService<sdk::LocalizationPackage>().LoadFromAssets());
+    auto* manager = eng::GameObject::Create("GameManager")->AddComponent<QORL10NManager>();
+    manager->ApplyValues({{SystemLanguage::Chinese, SystemLanguage::English}});
+    L10NString::SetManagerLookup([manager]() -> BaseL10NManager* { return manager; });
+    const auto nonAscii = [](const std::string& s) {
+        return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    };
+    ASSERT_TRUE(manager->SetActiveLanguage(SystemLanguage::Chinese));
+    EXPECT_EQ(OccupationExtension::ToDisplayName(Occupation::Doctor), "医生");
+    EXPECT_EQ(OccupationExtension::ToDisplayName(Occupation::Waitress), "女仆/女服务员");
+    for (int v = 1; v <= 400; ++v) {
+        const auto o = static_cast<Occupation>(v);
+        if (!JsonEnumValid(o) || o == Occupation::Waitress) continue;
+        EXPECT_TRUE(nonAscii(OccupationExtension::ToDisplayName(o))) << OccupationExtension::ToName(o);
+    }
+    EXPECT_EQ(GenderExtension::ToDisplayName(Gender::Male), "男");
+    EXPECT_EQ(GenderExtension::ToDisplayName(Gender::Female), "女");
 }
 
 } // namespace

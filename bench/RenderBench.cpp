@@ -70,9 +70,11 @@ void DrawFrame(Renderer& r) {
     }
 }
 
-// Every pixel painted again each time (the picture is invalidated first).
+// Every pixel painted again each time (the picture is invalidated first),
+// with the draw caches the argument names (Renderer::DrawCache bits).
 void BM_Frame(benchmark::State& state) {
     auto r = Renderer::Headless(1080, 1920);
+    r->SetDrawCaches(static_cast<unsigned>(state.range(0)));
     DrawFrame(*r);  // warm the sprite and glyph caches
     r->Finish();
     for (auto _ : state) {
@@ -82,7 +84,7 @@ void BM_Frame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->ArgName("caches")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
 // The same picture again: recorded, compared, nothing painted.
 void BM_FrameUnchanged(benchmark::State& state) {
@@ -159,10 +161,12 @@ void DrawPage(Renderer& r, const std::vector<std::string>& lines) {
     }
 }
 
+// The argument: threads that may rasterise glyphs ahead (1: none).
 void BM_TextPageCold(benchmark::State& state) {
     std::vector<std::string> lines = PageLines();
     for (auto _ : state) {
         auto r = Renderer::Headless(1080, 1920);
+        r->Text().SetRasterThreads(static_cast<int>(state.range(0)));
         DrawPage(*r, lines);
         r->Finish();
         benchmark::ClobberMemory();
@@ -171,7 +175,7 @@ void BM_TextPageCold(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TextPageCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextPageCold)->ArgName("threads")->Arg(1)->Arg(TextRenderer::kMaxThreads)->Unit(benchmark::kMillisecond);
 
 void BM_TextPageWarm(benchmark::State& state) {
     std::vector<std::string> lines = PageLines();

@@ -55,9 +55,12 @@ struct LoadedScene {
 
 const char* SceneName(int64_t which) { return which == 0 ? testsupport::kDemoScene : bench::kCardGridScene; }
 
+// The fourth argument: the draw caches (Renderer::DrawCache bits).
 void BM_SceneFrame(benchmark::State& state) {
     LoadedScene s(SceneName(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     if (!s.renderer) return state.SkipWithError("no headless renderer");
+    s.renderer->SetDrawCaches(static_cast<unsigned>(state.range(3)));
+    s.Draw();
     for (auto _ : state) {
         s.Draw();
         benchmark::ClobberMemory();
@@ -107,7 +110,14 @@ void SceneArgs(benchmark::internal::Benchmark* b) {
     b->ArgNames({"scene", "w", "h"})->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_SceneFrame)->Apply(SceneArgs);
+void SceneCacheArgs(benchmark::internal::Benchmark* b) {
+    for (int64_t which : {0, 1})
+        for (auto [w, h] : {std::pair{1080, 1920}, {540, 960}})
+            for (int64_t caches : {0, 1, 3}) b->Args({which, w, h, caches});
+    b->ArgNames({"scene", "w", "h", "caches"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_SceneFrame)->Apply(SceneCacheArgs);
 BENCHMARK(BM_SceneYardstick)->Apply(SceneArgs);
 BENCHMARK(BM_SceneUnchanged)->Apply(SceneArgs);
 BENCHMARK(BM_FrameMemset)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);

@@ -26,13 +26,17 @@ private:
     std::vector<uint32_t> source_;  // 64x64, premultiplied
 };
 
-// Draws `frame` once into `renderer` with its draws captured.
+// Draws `frame` once into `renderer` with its draws captured, as drawn
+// without cached pictures (a cache replaces a draw by a copy).
 template <class Frame>
 std::vector<eng::DrawnArea> CaptureFrame(eng::Renderer& renderer, Frame&& frame) {
     std::vector<eng::DrawnArea> areas;
+    unsigned caches = renderer.DrawCaches();
+    renderer.SetDrawCaches(0);
     renderer.CaptureDraws(&areas);
     frame();
     renderer.CaptureDraws(nullptr);
+    renderer.SetDrawCaches(caches);
     return areas;
 }
 

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
+#include <set>
+#include <thread>
 
 #include "engine/render/Renderer.h"
 
@@ -12,12 +16,37 @@ namespace {
 
 bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0x3000; }
 
+// The glyph white on clear, straight RGBA; nothing when the font has no picture for it.
+std::optional<PixelImage> Rasterise(TTF_Font* font, char32_t c) {
+    std::optional<PixelImage> out;
+    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
+            PixelImage img(rgba->w, rgba->h);
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < rgba->h; ++y)
+                std::memcpy(img.data() + static_cast<size_t>(y) * img.pitch(),
+                            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                            img.pitch());
+            SDL_UnlockSurface(rgba);
+            SDL_FreeSurface(rgba);
+            out = std::move(img);
+        }
+        SDL_FreeSurface(s);
+    }
+    return out;
+}
+
 } // namespace
 
 TextRenderer::TextRenderer(Renderer& renderer)
     : renderer_(renderer), fonts_(std::make_shared<FontLibrary>()), measure_(std::make_shared<FontMeasure>(fonts_)) {}
 
-TextRenderer::~TextRenderer() = default;
+TextRenderer::~TextRenderer() {
+    glyphs_.clear();
+    for (auto& fonts : extraFonts_)
+        for (auto& [key, f] : fonts)
+            if (f) TTF_CloseFont(f);
+}
 
 const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, bool bold) {
     auto key = std::make_tuple(pixelSize, bold, c);
@@ -27,27 +56,80 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, boo
     if (TTF_Font* font = fonts_->Font(pixelSize, bold)) {
         // The rendered box starts left of the pen when the glyph overhangs it.
         g.offsetX = static_cast<float>(std::min(0, fonts_->Metrics(c, pixelSize, bold).minX));
-        if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})) {
-            if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
-                PixelImage img(rgba->w, rgba->h);
-                SDL_LockSurface(rgba);
-                for (int y = 0; y < rgba->h; ++y)
-                    std::memcpy(img.data() + static_cast<size_t>(y) * img.pitch(),
-                                static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                                img.pitch());
-                SDL_UnlockSurface(rgba);
-                SDL_FreeSurface(rgba);
-                g.texture = renderer_.CreateTexture(img);
-            }
-            SDL_FreeSurface(s);
-        }
+        if (std::optional<PixelImage> img = Rasterise(font, c)) g.texture = renderer_.CreateTexture(*img);
     }
     return glyphs_.emplace(key, std::move(g)).first->second;
+}
+
+void TextRenderer::RasteriseAhead(const std::vector<TextRun>& runs, float fontSize) {
+    lastThreads_ = 1;
+    struct Job {
+        char32_t c;
+        int px;
+        bool bold;
+        FontLibrary::GlyphMetrics metrics;
+        std::optional<PixelImage> image;
+    };
+    std::vector<Job> jobs;
+    std::set<std::tuple<int, bool, char32_t>> seen;
+    for (const TextRun& r : runs) {
+        int px = FontLibrary::PixelSize(fontSize * r.sizeScale);
+        for (auto [cp, len] : DecodeUtf8(r.text)) {
+            auto key = std::make_tuple(px, r.bold, cp);
+            if (IsBlank(cp) || glyphs_.count(key) || !seen.insert(key).second) continue;
+            jobs.push_back({cp, px, r.bold, {}, {}});
+        }
+    }
+    // A few glyphs cost less than starting threads; past the cache's limit
+    // the glyphs go one at a time, as the cache starts over.
+    if (jobs.size() < kAheadFrom || glyphs_.size() + jobs.size() > kMaxGlyphs) return;
+    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    int threads = static_cast<int>(std::min<size_t>({jobs.size() / kGlyphsPerThread, cores, static_cast<size_t>(maxThreads_)}));
+    if (threads < 2) return;
+    // Fonts are opened here: FreeType opens faces one thread at a time.
+    // This thread rasterises with the library's own fonts.
+    if (extraFonts_.size() < static_cast<size_t>(threads - 1)) extraFonts_.resize(static_cast<size_t>(threads - 1));
+    std::vector<std::map<std::pair<int, bool>, TTF_Font*>*> fontsOf(static_cast<size_t>(threads), nullptr);
+    std::map<std::pair<int, bool>, TTF_Font*> own;
+    for (const Job& j : jobs) {
+        auto key = std::make_pair(j.px, j.bold);
+        if (!own.count(key)) own[key] = fonts_->Font(j.px, j.bold);
+        for (int t = 1; t < threads; ++t) {
+            auto& fonts = extraFonts_[static_cast<size_t>(t - 1)];
+            if (!fonts.count(key)) fonts[key] = fonts_->OpenExtra(j.px, j.bold);
+        }
+    }
+    fontsOf[0] = &own;
+    for (int t = 1; t < threads; ++t) fontsOf[static_cast<size_t>(t)] = &extraFonts_[static_cast<size_t>(t - 1)];
+    auto work = [&](int t) {
+        const auto& fonts = *fontsOf[static_cast<size_t>(t)];
+        for (size_t i = static_cast<size_t>(t); i < jobs.size(); i += static_cast<size_t>(threads)) {
+            Job& j = jobs[i];
+            TTF_Font* font = fonts.at({j.px, j.bold});
+            if (!font) continue;
+            j.metrics = FontLibrary::MeasureWith(font, j.c);
+            j.image = Rasterise(font, j.c);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& th : pool) th.join();
+    lastThreads_ = threads;
+    for (Job& j : jobs) {
+        if (!own.at({j.px, j.bold})) continue;
+        if (!fonts_->HasMetrics(j.c, j.px, j.bold)) fonts_->KeepMetrics(j.c, j.px, j.bold, j.metrics);
+        Glyph g;
+        g.offsetX = static_cast<float>(std::min(0, fonts_->Metrics(j.c, j.px, j.bold).minX));
+        if (j.image) g.texture = renderer_.CreateTexture(*j.image);
+        glyphs_.emplace(std::make_tuple(j.px, j.bold, j.c), std::move(g));
+    }
 }
 
 void TextRenderer::Draw(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
                         const Affine& transform, float alpha) {
     if (runs.empty() || !fonts_->available() || !(alpha > 0)) return;
+    RasteriseAhead(runs, fontSize);
     std::vector<TextLine> lines = measure_->Layout(runs, fontSize, wrap ? rect.width : 0);
     float total = 0;
     for (const TextLine& l : lines) total += l.height;

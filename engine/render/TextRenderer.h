@@ -3,6 +3,10 @@
 // strikethrough, wrapping and nine-way alignment. Lines are laid out by the
 // same measure the interface model uses, and every glyph is rendered once
 // per size and weight into a cached texture, so a frame of text only blits.
+// A text with many glyphs not yet rendered has them rasterised ahead on a
+// few threads, each with its own font opened from the same bytes, so the
+// bitmaps are the ones one thread would make.
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -14,6 +18,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
+
+typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
@@ -37,6 +43,14 @@ public:
               bool wrap = true, const Affine& transform = {}, float alpha = 1);
 
     size_t CachedGlyphs() const { return glyphs_.size(); }
+    // Threads the last rasterising ahead used (1: none ahead, on this thread).
+    int LastRasterThreads() const { return lastThreads_; }
+    // At most this many threads rasterise ahead (1: glyphs go one at a time as drawn).
+    void SetRasterThreads(int threads) { maxThreads_ = std::clamp(threads, 1, kMaxThreads); }
+    // Glyphs missing from a text at which they are rasterised ahead, and per thread.
+    static constexpr size_t kAheadFrom = 8;
+    static constexpr size_t kGlyphsPerThread = 4;
+    static constexpr int kMaxThreads = 8;
     // Glyph textures kept at most; past it the cache starts over.
     static constexpr size_t kMaxGlyphs = 4096;
 
@@ -46,11 +60,16 @@ private:
         float offsetX = 0;
     };
     const Glyph& GetGlyph(char32_t c, int pixelSize, bool bold);
+    void RasteriseAhead(const std::vector<TextRun>& runs, float fontSize);
 
     Renderer& renderer_;
     std::shared_ptr<FontLibrary> fonts_;
     std::shared_ptr<FontMeasure> measure_;
     std::map<std::tuple<int, bool, char32_t>, Glyph> glyphs_;
+    // Per extra thread, its fonts by size and weight.
+    std::vector<std::map<std::pair<int, bool>, TTF_Font*>> extraFonts_;
+    int lastThreads_ = 1;
+    int maxThreads_ = kMaxThreads;
 };
 
 } // namespace eng

@@ -151,14 +151,17 @@ std::vector<std::string> PageLines() {
     return lines;
 }
 
+// Drawn as one batch, as the scene renderer draws a frame's texts.
 void DrawPage(Renderer& r, const std::vector<std::string>& lines) {
     r.Clear(Color::Hex(0x232a3a));
+    r.Text().BeginBatch();
     for (size_t i = 0; i < lines.size(); ++i) {
         TextRun run;
         run.text = lines[i];
         run.bold = i % 5 == 0;
         r.Text().Draw({run}, {12, 20.f + i * 66, 1056, 60}, 32, TextAnchor::MiddleLeft, false);
     }
+    r.Text().EndBatch();
 }
 
 // The argument: threads that may rasterise glyphs ahead (1: none).
@@ -175,7 +178,7 @@ void BM_TextPageCold(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TextPageCold)->ArgName("threads")->Arg(1)->Arg(TextRenderer::kMaxThreads)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextPageCold)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(TextRenderer::kMaxThreads)->Unit(benchmark::kMillisecond);
 
 void BM_TextPageWarm(benchmark::State& state) {
     std::vector<std::string> lines = PageLines();

@@ -242,7 +242,8 @@ void Renderer::Clear(Color color) {
         if (++frames_ % 64 == 0) {
             for (auto it = drawCache_.begin(); it != drawCache_.end();) {
                 if (frames_ - it->second.lastUsed > 64) {
-                    drawCacheBytes_ -= static_cast<size_t>(it->second.picture->width()) * it->second.picture->height() * 4;
+                    if (const Texture* p = it->second.picture.get())
+                        drawCacheBytes_ -= static_cast<size_t>(p->width()) * p->height() * 4;
                     it = drawCache_.erase(it);
                 } else {
                     ++it;
@@ -473,27 +474,35 @@ bool Renderer::DrawCached(const SpriteDraw& s, float amount) {
     bool panel = (caches_ & kCachePanels) && s.sliced && s.fill == FillMethod::None &&
                  (s.border.left > 0 || s.border.bottom > 0 || s.border.right > 0 || s.border.top > 0);
     bool radial = (caches_ & kCacheRadial) && s.fill == FillMethod::Radial360 && amount < 1;
-    if (!s.texture || !s.texture->texels().pixels || !(panel || radial) || a.a != 1 || a.b != 0 || a.c != 0 || a.d != 1)
-        return false;
-    float px = s.rect.x + a.tx, py = s.rect.y + a.ty;
-    if (!(std::fabs(px) < 1e6f && std::fabs(py) < 1e6f && s.rect.width < 4096 && s.rect.height < 4096)) return false;
+    if (!s.texture || !s.texture->texels().pixels || !(panel || radial) || !a.IsAxisAligned()) return false;
+    // Upright, maybe scaled: the drawn rectangle's corner and size in pixels.
+    float px = a.a * s.rect.x + a.tx, py = a.d * s.rect.y + a.ty;
+    float dw = a.a * s.rect.width, dh = a.d * s.rect.height;
+    if (!(std::fabs(px) < 1e6f && std::fabs(py) < 1e6f && dw < 4096 && dh < 4096)) return false;
     // The picture keeps the draw's fraction of a pixel, so it samples the
-    // texels exactly where the draw would.
+    // texels where the draw would.
     float ix = std::floor(px), iy = std::floor(py), fx = px - ix, fy = py - iy;
-    int w = static_cast<int>(std::ceil(fx + s.rect.width)) + 2, h = static_cast<int>(std::ceil(fy + s.rect.height)) + 2;
+    int w = static_cast<int>(std::ceil(fx + dw)) + 2, h = static_cast<int>(std::ceil(fy + dh)) + 2;
     std::string key;
     auto put = [&](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
     uint64_t id = s.texture->id();
-    put(id), put(s.uv), put(s.rect.width), put(s.rect.height), put(fx), put(fy), put(s.color), put(s.sliced);
-    put(s.border), put(s.borderScale), put(s.fill), put(amount), put(s.fillOrigin), put(s.fillClockwise);
+    put(id), put(s.uv), put(s.rect.width), put(s.rect.height), put(a.a), put(a.d), put(fx), put(fy), put(s.color);
+    put(s.sliced), put(s.border), put(s.borderScale), put(s.fill), put(amount), put(s.fillOrigin), put(s.fillClockwise);
     auto it = drawCache_.find(key);
     if (it == drawCache_.end()) {
         if (drawCacheBytes_ > kMaxCacheBytes) {
             drawCache_.clear();
             drawCacheBytes_ = 0;
         }
+        // Only what is drawn alike twice is kept: a panel growing or a
+        // timer running makes a new key every frame.
+        drawCache_.emplace(key, CachedDraw{nullptr, frames_});
+        return false;
+    }
+    it->second.lastUsed = frames_;
+    if (!it->second.picture) {
         SpriteDraw local = s;  // painted at once: its texture outlives it
-        local.transform = Affine::Translate({fx + 1 - s.rect.x, fy + 1 - s.rect.y});
+        local.transform = {a.a, 0, 0, a.d, fx + 1 - a.a * s.rect.x, fy + 1 - a.d * s.rect.y};
         Command c;
         c.sprite = local;
         c.texels = s.texture->texelStore();
@@ -503,9 +512,8 @@ bool Renderer::DrawCached(const SpriteDraw& s, float amount) {
         raster::Target target{texels.data(), w, h, w};
         SoftDraw(c, {0, 0, w, h}, target);
         drawCacheBytes_ += texels.size() * 4;
-        it = drawCache_.emplace(key, CachedDraw{std::make_unique<Texture>(std::move(texels), w, h), 0}).first;
+        it->second.picture = std::make_unique<Texture>(std::move(texels), w, h);
     }
-    it->second.lastUsed = frames_;
     SpriteDraw blit;
     blit.texture = it->second.picture.get();
     blit.rect = {ix - 1, iy - 1, static_cast<float>(w), static_cast<float>(h)};
@@ -555,6 +563,16 @@ void Renderer::Record(Command c, const Vec2* points, size_t count) {
         shown_.clear();
         painting_ = true;
     }
+}
+
+size_t Renderer::Recorded() const { return frame_.size(); }
+
+void Renderer::MoveRecorded(size_t from, size_t at) {
+    // Past the recording limit the frame was painted and started over: the
+    // draws stay where they are.
+    if (!CanReorder() || at > from || from > frame_.size()) return;
+    std::rotate(frame_.begin() + static_cast<std::ptrdiff_t>(at), frame_.begin() + static_cast<std::ptrdiff_t>(from),
+                frame_.end());
 }
 
 void Renderer::Flush() const {

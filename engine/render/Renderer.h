@@ -6,6 +6,7 @@
 // only the part that changed is scaled and shown again.
 // Coordinates are surface pixels with the origin top-left and y down;
 // FromScreen converts the engine's bottom-left screen positions.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -129,13 +130,29 @@ public:
     int64_t LastPaintedPixels() const { return lastPainted_; }
 
     // Software drawing keeps what does not change as pictures at the size
-    // drawn (tint included, upright and unscaled draws only): nine-sliced
-    // panels, radial fills while their amount holds. A changed size, tint,
-    // amount, texture or fraction of a pixel makes another picture.
+    // drawn (tint included, upright draws only): nine-sliced panels, radial
+    // fills while their amount holds, once drawn alike a second time. A
+    // changed size, scale, tint, amount, texture or fraction of a pixel
+    // makes another picture; pictures unused for a while go.
     enum DrawCache : unsigned { kCachePanels = 1, kCacheRadial = 2 };
     void SetDrawCaches(unsigned caches) { caches_ = caches; }
     unsigned DrawCaches() const { return caches_; }
-    size_t CachedDraws() const { return drawCache_.size(); }
+    size_t CachedDraws() const {
+        return static_cast<size_t>(std::count_if(drawCache_.begin(), drawCache_.end(), [](const auto& e) { return e.second.picture != nullptr; }));
+    }
+
+    // For draws put off and slotted back in their place (a batch of texts):
+    // how many draws are recorded, the clips in force, and moving the draws
+    // recorded since `from` back to position `at`. Software drawing only,
+    // while draws are recorded rather than painted as they come.
+    bool CanReorder() const { return !renderer_ && !painting_; }
+    size_t Recorded() const;
+    const std::vector<Rect>& Clips() const { return clips_; }
+    void SetClips(std::vector<Rect> clips) {
+        clips_ = std::move(clips);
+        ApplyClip();
+    }
+    void MoveRecorded(size_t from, size_t at);
 
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }

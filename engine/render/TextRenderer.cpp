@@ -61,7 +61,7 @@ const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, boo
     return glyphs_.emplace(key, std::move(g)).first->second;
 }
 
-void TextRenderer::RasteriseAhead(const std::vector<TextRun>& runs, float fontSize) {
+void TextRenderer::RasteriseAhead(const std::vector<std::pair<const std::vector<TextRun>*, float>>& texts) {
     lastThreads_ = 1;
     struct Job {
         char32_t c;
@@ -72,18 +72,19 @@ void TextRenderer::RasteriseAhead(const std::vector<TextRun>& runs, float fontSi
     };
     std::vector<Job> jobs;
     std::set<std::tuple<int, bool, char32_t>> seen;
-    for (const TextRun& r : runs) {
-        int px = FontLibrary::PixelSize(fontSize * r.sizeScale);
-        for (auto [cp, len] : DecodeUtf8(r.text)) {
-            auto key = std::make_tuple(px, r.bold, cp);
-            if (IsBlank(cp) || glyphs_.count(key) || !seen.insert(key).second) continue;
-            jobs.push_back({cp, px, r.bold, {}, {}});
+    for (auto [runs, fontSize] : texts)
+        for (const TextRun& r : *runs) {
+            int px = FontLibrary::PixelSize(fontSize * r.sizeScale);
+            for (auto [cp, len] : DecodeUtf8(r.text)) {
+                auto key = std::make_tuple(px, r.bold, cp);
+                if (IsBlank(cp) || glyphs_.count(key) || !seen.insert(key).second) continue;
+                jobs.push_back({cp, px, r.bold, {}, {}});
+            }
         }
-    }
     // A few glyphs cost less than starting threads; past the cache's limit
     // the glyphs go one at a time, as the cache starts over.
     if (jobs.size() < kAheadFrom || glyphs_.size() + jobs.size() > kMaxGlyphs) return;
-    unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     int threads = static_cast<int>(std::min<size_t>({jobs.size() / kGlyphsPerThread, cores, static_cast<size_t>(maxThreads_)}));
     if (threads < 2) return;
     // Fonts are opened here: FreeType opens faces one thread at a time.
@@ -129,7 +130,36 @@ void TextRenderer::RasteriseAhead(const std::vector<TextRun>& runs, float fontSi
 void TextRenderer::Draw(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
                         const Affine& transform, float alpha) {
     if (runs.empty() || !fonts_->available() || !(alpha > 0)) return;
-    RasteriseAhead(runs, fontSize);
+    if (batching_ && renderer_.CanReorder()) {
+        putOff_.push_back({runs, rect, fontSize, alignment, wrap, transform, alpha, renderer_.Recorded(), renderer_.Clips()});
+        return;
+    }
+    RasteriseAhead({{&runs, fontSize}});
+    DrawNow(runs, rect, fontSize, alignment, wrap, transform, alpha);
+}
+
+void TextRenderer::EndBatch() {
+    batching_ = false;
+    if (putOff_.empty()) return;
+    std::vector<PutOff> texts = std::move(putOff_);
+    putOff_.clear();
+    std::vector<std::pair<const std::vector<TextRun>*, float>> all;
+    for (const PutOff& t : texts) all.emplace_back(&t.runs, t.fontSize);
+    RasteriseAhead(all);
+    std::vector<Rect> clips = renderer_.Clips();
+    size_t added = 0;
+    for (const PutOff& t : texts) {
+        renderer_.SetClips(t.clips);
+        size_t from = renderer_.Recorded();
+        DrawNow(t.runs, t.rect, t.fontSize, t.alignment, t.wrap, t.transform, t.alpha);
+        renderer_.MoveRecorded(from, t.at + added);
+        added += renderer_.Recorded() - from;
+    }
+    renderer_.SetClips(std::move(clips));
+}
+
+void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
+                           const Affine& transform, float alpha) {
     std::vector<TextLine> lines = measure_->Layout(runs, fontSize, wrap ? rect.width : 0);
     float total = 0;
     for (const TextLine& l : lines) total += l.height;

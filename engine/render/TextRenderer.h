@@ -42,6 +42,12 @@ public:
     void Draw(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment = TextAnchor::UpperLeft,
               bool wrap = true, const Affine& transform = {}, float alpha = 1);
 
+    // Texts drawn between these are put off to the end, where the glyphs
+    // all of them miss are rasterised in one go, and then drawn into their
+    // places in the drawing order. Only the software surface puts them off.
+    void BeginBatch() { batching_ = true; }
+    void EndBatch();
+
     size_t CachedGlyphs() const { return glyphs_.size(); }
     // Threads the last rasterising ahead used (1: none ahead, on this thread).
     int LastRasterThreads() const { return lastThreads_; }
@@ -60,7 +66,22 @@ private:
         float offsetX = 0;
     };
     const Glyph& GetGlyph(char32_t c, int pixelSize, bool bold);
-    void RasteriseAhead(const std::vector<TextRun>& runs, float fontSize);
+    void RasteriseAhead(const std::vector<std::pair<const std::vector<TextRun>*, float>>& texts);
+    void DrawNow(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
+                 const Affine& transform, float alpha);
+    struct PutOff {
+        std::vector<TextRun> runs;
+        Rect rect;
+        float fontSize;
+        TextAnchor alignment;
+        bool wrap;
+        Affine transform;
+        float alpha;
+        size_t at;  // its place among the renderer's draws
+        std::vector<Rect> clips;
+    };
+    bool batching_ = false;
+    std::vector<PutOff> putOff_;
 
     Renderer& renderer_;
     std::shared_ptr<FontLibrary> fonts_;

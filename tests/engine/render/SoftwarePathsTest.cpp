@@ -90,10 +90,12 @@ TEST(DrawCacheTest, CachedPicturesFollowEveryChange) {
         {"a fraction of a pixel on", {10.4f, 10.7f, 120, 60}, Color::Hex(0x6a8cff), {100.25f, 50.5f, 50, 50}, 0.71f, Color::White(), {}, {0, 0, 160, 120}},
         {"moved by the transform", {10, 10, 90, 60}, Color::Hex(0x6a8cff), {100, 50, 50, 50}, 0.5f, Color::White(), Affine::Translate({-7.5f, 13.25f}), {0, 0, 160, 120}},
         {"clipped", {10, 10, 90, 60}, Color::Hex(0x6a8cff), {100, 50, 50, 50}, 0.5f, Color::White(), {}, {20, 15, 100, 50}},
+        {"scaled", {10, 10, 90, 60}, Color::Hex(0x6a8cff), {100, 50, 50, 50}, 0.5f, Color::White(), Affine::Scale(0.5f, 0.75f, {3, 7}), {0, 0, 160, 120}},
         {"turned: drawn as it is", {10, 10, 90, 60}, Color::Hex(0x6a8cff), {100, 50, 50, 50}, 0.5f, Color::White(), Affine::Rotate(15, {50, 40}), {0, 0, 160, 120}},
     };
     for (const Step& s : steps) {
-        for (Renderer* r : {cached.get(), plain.get()}) {
+        // Each picture drawn twice: a picture is kept the second time.
+        for (Renderer* r : {cached.get(), cached.get(), plain.get()}) {
             r->Clear(Color::Hex(0x232a3a));
             r->PushClip(s.clip);
             SpriteDraw p = Panel(*r, s.panel, s.panelColor);
@@ -110,6 +112,14 @@ TEST(DrawCacheTest, CachedPicturesFollowEveryChange) {
         Difference d = Compare(cached->ReadPixels(), plain->ReadPixels(), 2);
         EXPECT_LE(d.beyond, 160 * 120 / 200) << s.name << ": worst " << Describe(d);
         EXPECT_GT(cached->CachedDraws(), 0u) << s.name;
+    }
+    // A timer whose amount moves every frame makes no pictures.
+    auto timer = Renderer::Headless(160, 120);
+    for (int frame = 0; frame < 10; ++frame) {
+        timer->Clear(Color::Black());
+        timer->Draw(Radial(*timer, {10, 10, 50, 50}, Color::White(), 0.05f + 0.09f * frame));
+        timer->Finish();
+        EXPECT_EQ(timer->CachedDraws(), 0u) << frame;
     }
 }
 
@@ -201,4 +211,31 @@ TEST(WindowSurfaceTest, ShowsTheSoftwarePictureAndOnlyWhatChanged) {
         SDL_DestroyWindow(window);
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// Texts of a batch are drawn at its end, yet land in their place in the
+// drawing order, under the clips that held when they were drawn.
+TEST(TextAheadTest, BatchedTextsKeepTheirPlaceAndClips) {
+    auto batched = Renderer::Headless(300, 120), direct = Renderer::Headless(300, 120);
+    ASSERT_TRUE(batched && direct);
+    if (!batched->Text().Fonts().available()) GTEST_SKIP() << "no CJK font on this machine";
+    TextRun a, b;
+    a.text = "镇上的钟表店昨夜失窃三位目击者";
+    b.text = "说法不一找出说谎的人";
+    b.color = Color::Hex(0xffd34d);
+    for (Renderer* r : {batched.get(), direct.get()}) {
+        r->Clear(Color::Black());
+        if (r == batched.get()) r->Text().BeginBatch();
+        r->FillRect({0, 0, 300, 40}, Color(0.6f, 0, 0, 1));
+        r->Text().Draw({a}, {4, 4, 292, 36}, 24);
+        r->FillRect({100, 0, 60, 120}, Color(0, 0, 1, 0.8f));  // over the first text
+        r->PushClip({0, 50, 150, 30});
+        r->Text().Draw({b}, {4, 50, 292, 60}, 28);
+        r->PopClip();
+        r->FillRect({0, 100, 300, 20}, Color(0, 0.5f, 0, 1));
+        if (r == batched.get()) r->Text().EndBatch();
+    }
+    PixelImage p = batched->ReadPixels(), q = direct->ReadPixels();
+    EXPECT_EQ(MaxDifference(p, q), 0) << Describe(Compare(p, q));
+    EXPECT_EQ(batched->Clips().size(), 0u);
 }

@@ -186,7 +186,8 @@ void BM_LevelSetUpAlone(benchmark::State& state) {
 BENCHMARK(BM_GameplayFrameStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameplayFrameStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplayFramePainted)
-    ->Args({1080, 1920, 0})->Args({1080, 1920, 3})->Args({540, 960, 0})->Args({540, 960, 3})
+    ->Args({1080, 1920, 0})->Args({1080, 1920, 1})->Args({1080, 1920, 3})
+    ->Args({540, 960, 0})->Args({540, 960, 1})->Args({540, 960, 3})
     ->ArgNames({"w", "h", "caches"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplayYardstick)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoSceneStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);

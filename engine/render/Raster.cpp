@@ -116,15 +116,15 @@ RASTER_INLINE void FlatSpan(uint32_t* row, int x0, int x1, Rgba8 c) {
 }
 
 // Premultiplied texels over the destination, untinted: out = s + d*(255-sa)/255.
+// Without branches, so the compiler blends several pixels at once: an
+// opaque texel scales the destination by 0 and a clear one by 255/255,
+// exactly, so both come out as they would when taken apart.
 RASTER_INLINE void CopySpan(uint32_t* row, int x0, int x1, const uint32_t* src) {
-    for (int x = x0; x < x1; ++x) {
-        uint32_t s = src[x - x0];
-        uint32_t sa = s >> 24;
-        if (sa == 255) {
-            row[x] = s;
-        } else if (s != 0) {
-            row[x] = s + ScaleWord(row[x], 255u - sa);
-        }
+    uint32_t* out = row + x0;
+    const int n = x1 - x0;
+    for (int i = 0; i < n; ++i) {
+        uint32_t s = src[i];
+        out[i] = s + ScaleWord(out[i], 255u - (s >> 24));
     }
 }
 

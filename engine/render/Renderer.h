@@ -206,7 +206,9 @@ private:
         std::unique_ptr<Texture> picture;
         uint64_t lastUsed = 0;
     };
-    unsigned caches_ = kCachePanels | kCacheRadial;
+    // Radial fills drawn directly cost about what copying their pictures
+    // does (docs/performance.md): only panels are kept unless asked.
+    unsigned caches_ = kCachePanels;
     std::map<std::string, CachedDraw> drawCache_;
     size_t drawCacheBytes_ = 0;
     uint64_t frames_ = 0;

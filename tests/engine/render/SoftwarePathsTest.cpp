@@ -72,6 +72,7 @@ TEST(DrawCacheTest, CachedPicturesFollowEveryChange) {
     auto cached = Renderer::Headless(160, 120), plain = Renderer::Headless(160, 120);
     ASSERT_TRUE(cached && plain);
     plain->SetDrawCaches(0);
+    cached->SetDrawCaches(Renderer::kCachePanels | Renderer::kCacheRadial);
     struct Step {
         const char* name;
         Rect panel;
@@ -115,6 +116,7 @@ TEST(DrawCacheTest, CachedPicturesFollowEveryChange) {
     }
     // A timer whose amount moves every frame makes no pictures.
     auto timer = Renderer::Headless(160, 120);
+    timer->SetDrawCaches(Renderer::kCacheRadial);
     for (int frame = 0; frame < 10; ++frame) {
         timer->Clear(Color::Black());
         timer->Draw(Radial(*timer, {10, 10, 50, 50}, Color::White(), 0.05f + 0.09f * frame));

@@ -206,9 +206,7 @@ private:
         std::unique_ptr<Texture> picture;
         uint64_t lastUsed = 0;
     };
-    // Radial fills drawn directly cost about what copying their pictures
-    // does (docs/performance.md): only panels are kept unless asked.
-    unsigned caches_ = kCachePanels;
+    unsigned caches_ = kCachePanels | kCacheRadial;
     std::map<std::string, CachedDraw> drawCache_;
     size_t drawCacheBytes_ = 0;
     uint64_t frames_ = 0;

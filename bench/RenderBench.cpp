@@ -201,6 +201,9 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--picture=", 10) == 0) {
             auto r = Renderer::Headless(1080, 1920);
             DrawFrame(*r);
+            r->Finish();
+            r->Invalidate();
+            DrawFrame(*r);  // the second time with the pictures kept the first time
             return r->SavePng(argv[i] + 10) ? 0 : 1;
         }
     benchmark::Initialize(&argc, argv);

@@ -15,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/TextMeasure.h"
 #include "gameplay/GameplayContent.h"
 #include "gameplay/GameplayManager.h"
@@ -84,8 +85,8 @@ void BM_GameplayFrameStepAndDraw(benchmark::State& state) {
     TextMeasure::Install(nullptr);
 }
 
-// The gameplay frame with every pixel painted again, with the draw caches
-// of the third argument, beside its yardstick: the plain loop blending the
+// The gameplay frame with every pixel painted again, with the caches of
+// the third argument (as BM_Frame's), beside its yardstick: the plain loop blending the
 // areas that frame drew.
 void BM_GameplayFramePainted(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -95,7 +96,8 @@ void BM_GameplayFramePainted(benchmark::State& state) {
         state.SkipWithError("no renderer or no level");
         return;
     }
-    renderer->SetDrawCaches(static_cast<unsigned>(state.range(2)));
+    renderer->SetDrawCaches(static_cast<unsigned>(state.range(2)) & 3);
+    renderer->Text().SetKeepRuns(state.range(2) & 4);
     SceneRenderer scenes(*renderer);
     scenes.DrawFrame(*renderer);
     renderer->Finish();
@@ -186,8 +188,8 @@ void BM_LevelSetUpAlone(benchmark::State& state) {
 BENCHMARK(BM_GameplayFrameStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameplayFrameStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplayFramePainted)
-    ->Args({1080, 1920, 0})->Args({1080, 1920, 1})->Args({1080, 1920, 3})
-    ->Args({540, 960, 0})->Args({540, 960, 1})->Args({540, 960, 3})
+    ->Args({1080, 1920, 0})->Args({1080, 1920, 1})->Args({1080, 1920, 3})->Args({1080, 1920, 7})
+    ->Args({540, 960, 0})->Args({540, 960, 1})->Args({540, 960, 3})->Args({540, 960, 7})
     ->ArgNames({"w", "h", "caches"})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplayYardstick)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoSceneStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);

@@ -71,10 +71,12 @@ void DrawFrame(Renderer& r) {
 }
 
 // Every pixel painted again each time (the picture is invalidated first),
-// with the draw caches the argument names (Renderer::DrawCache bits).
+// with the caches the argument names: Renderer::DrawCache bits (1 panels,
+// 2 radial fills) and 4 for texts kept as pictures.
 void BM_Frame(benchmark::State& state) {
     auto r = Renderer::Headless(1080, 1920);
-    r->SetDrawCaches(static_cast<unsigned>(state.range(0)));
+    r->SetDrawCaches(static_cast<unsigned>(state.range(0)) & 3);
+    r->Text().SetKeepRuns(state.range(0) & 4);
     DrawFrame(*r);  // warm the sprite and glyph caches
     r->Finish();
     for (auto _ : state) {
@@ -84,7 +86,7 @@ void BM_Frame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Frame)->ArgName("caches")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->ArgName("caches")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // The same picture again: recorded, compared, nothing painted.
 void BM_FrameUnchanged(benchmark::State& state) {
@@ -180,9 +182,11 @@ void BM_TextPageCold(benchmark::State& state) {
 }
 BENCHMARK(BM_TextPageCold)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(TextRenderer::kMaxThreads)->Unit(benchmark::kMillisecond);
 
+// The argument: 1 with the lines kept as pictures, 0 drawn glyph by glyph.
 void BM_TextPageWarm(benchmark::State& state) {
     std::vector<std::string> lines = PageLines();
     auto r = Renderer::Headless(1080, 1920);
+    r->Text().SetKeepRuns(state.range(0) != 0);
     DrawPage(*r, lines);
     r->Finish();
     for (auto _ : state) {
@@ -192,7 +196,7 @@ void BM_TextPageWarm(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_TextPageWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextPageWarm)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -469,6 +469,26 @@ std::vector<Renderer::Piece> Renderer::PiecesOf(const SpriteDraw& s, float amoun
     return pieces;
 }
 
+std::unique_ptr<Texture> Renderer::PaintPicture(int width, int height, const std::vector<SpriteDraw>& draws) const {
+    if (renderer_ || width <= 0 || height <= 0) return nullptr;
+    std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0u);
+    raster::Target target{texels.data(), width, height, width};
+    for (const SpriteDraw& d : draws) {
+        if (d.rect.width <= 0 || d.rect.height <= 0 || d.color.a <= 0) continue;
+        float amount = d.fill == FillMethod::None ? 1.f : math::Clamp01(d.fillAmount);
+        if (!(amount > 0)) continue;
+        Command c;
+        c.sprite = d;
+        if (d.texture && d.texture->texels().pixels) {
+            c.texels = d.texture->texelStore();
+            c.textureWidth = d.texture->width(), c.textureHeight = d.texture->height();
+        }
+        c.pieces = PiecesOf(d, amount);
+        SoftDraw(c, {0, 0, width, height}, target);
+    }
+    return std::make_unique<Texture>(std::move(texels), width, height);
+}
+
 bool Renderer::DrawCached(const SpriteDraw& s, float amount) {
     const Affine& a = s.transform;
     bool panel = (caches_ & kCachePanels) && s.sliced && s.fill == FillMethod::None &&

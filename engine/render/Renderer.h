@@ -114,6 +114,10 @@ public:
     int ClipDepth() const { return static_cast<int>(clips_.size()); }
 
     std::unique_ptr<Texture> CreateTexture(const PixelImage& image);
+    // Software surface only: `draws` (in picture pixels, textures of this
+    // renderer) painted over clear into a new picture, as they would paint
+    // onto the surface. nullptr in a window with a GPU.
+    std::unique_ptr<Texture> PaintPicture(int width, int height, const std::vector<SpriteDraw>& draws) const;
     SpriteCache& Sprites() { return *sprites_; }
     TextRenderer& Text() { return *text_; }
 

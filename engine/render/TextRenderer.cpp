@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <string>
 #include <optional>
 #include <set>
 #include <thread>
@@ -42,6 +44,7 @@ TextRenderer::TextRenderer(Renderer& renderer)
     : renderer_(renderer), fonts_(std::make_shared<FontLibrary>()), measure_(std::make_shared<FontMeasure>(fonts_)) {}
 
 TextRenderer::~TextRenderer() {
+    runPictures_.clear();
     glyphs_.clear();
     for (auto& fonts : extraFonts_)
         for (auto& [key, f] : fonts)
@@ -51,7 +54,7 @@ TextRenderer::~TextRenderer() {
 const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, bool bold) {
     auto key = std::make_tuple(pixelSize, bold, c);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-    if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();
+    if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear(), runPictures_.clear();
     Glyph g;
     if (TTF_Font* font = fonts_->Font(pixelSize, bold)) {
         // The rendered box starts left of the pen when the glyph overhangs it.
@@ -158,8 +161,9 @@ void TextRenderer::EndBatch() {
     renderer_.SetClips(std::move(clips));
 }
 
-void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
-                           const Affine& transform, float alpha) {
+template <class Out>
+void TextRenderer::Emit(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
+                        const Affine& transform, float alpha, Out&& out) {
     std::vector<TextLine> lines = measure_->Layout(runs, fontSize, wrap ? rect.width : 0);
     float total = 0;
     for (const TextLine& l : lines) total += l.height;
@@ -186,21 +190,84 @@ void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fo
                                   static_cast<float>(g.texture->height())};
                         s.transform = transform;
                         s.color = color;
-                        renderer_.Draw(s);
+                        out(s);
                     }
                 }
                 pen += adv;
             }
             float thickness = std::max(1.f, std::round(px / 14.f));
+            auto line = [&](Rect bar) {
+                SpriteDraw s;
+                s.rect = bar;
+                s.color = color;
+                s.transform = transform;
+                out(s);
+            };
             if (r.underline && pen > runStart)
-                renderer_.FillRect({runStart, baseline + std::max(1.f, px * 0.08f), pen - runStart, thickness}, color,
-                                   transform);
+                line({runStart, baseline + std::max(1.f, px * 0.08f), pen - runStart, thickness});
             if (r.strikethrough && pen > runStart)
-                renderer_.FillRect({runStart, baseline - runAscent * 0.33f - thickness / 2, pen - runStart, thickness},
-                                   color, transform);
+                line({runStart, baseline - runAscent * 0.33f - thickness / 2, pen - runStart, thickness});
         }
         y += line.height;
     }
+}
+
+void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
+                           const Affine& transform, float alpha) {
+    const Affine& a = transform;
+    float px = rect.x + a.tx, py = rect.y + a.ty;
+    bool keep = keepRuns_ && renderer_.headless() && a.a == 1 && a.b == 0 && a.c == 0 && a.d == 1 &&
+                std::fabs(px) < 1e6f && std::fabs(py) < 1e6f;
+    if (!keep) return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
+    // The key: everything the picture depends on, with the position's
+    // fraction of a pixel (a picture moved by whole pixels is the same one).
+    float ix = std::floor(px), iy = std::floor(py), fx = px - ix, fy = py - iy;
+    std::string key;
+    auto put = [&](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    put(rect.width), put(rect.height), put(fontSize), put(alignment), put(wrap), put(alpha), put(fx), put(fy);
+    for (const TextRun& r : runs) {
+        put(r.color), put(r.sizeScale), put(r.bold), put(r.underline), put(r.strikethrough);
+        size_t n = r.text.size();
+        put(n);
+        key += r.text;
+    }
+    auto it = runPictures_.find(key);
+    if (it == runPictures_.end()) {
+        // Drawn once: drawn as it is; a second time alike, kept.
+        if (runPictures_.size() >= kMaxRunPictures) runPictures_.clear();
+        runPictures_.emplace(key, RunPicture{});
+        return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
+    }
+    RunPicture& pic = it->second;
+    if (!pic.made) {
+        pic.made = true;
+        // Every draw placed on the surface as it would be, then moved by
+        // whole pixels into the picture (exactly: the fractions stay).
+        std::vector<SpriteDraw> draws;
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) {
+            SpriteDraw d = s;
+            d.rect = {s.rect.x + a.tx, s.rect.y + a.ty, s.rect.width, s.rect.height};
+            d.transform = {};
+            x0 = std::min(x0, d.rect.x), y0 = std::min(y0, d.rect.y);
+            x1 = std::max(x1, d.rect.xMax()), y1 = std::max(y1, d.rect.yMax());
+            draws.push_back(d);
+        });
+        if (!draws.empty()) {
+            float ox = std::floor(x0) - 1, oy = std::floor(y0) - 1;
+            int w = static_cast<int>(std::ceil(x1) - ox) + 1, h = static_cast<int>(std::ceil(y1) - oy) + 1;
+            if (w > 0 && h > 0 && w <= 4096 && h <= 4096) {
+                for (SpriteDraw& d : draws) d.rect.x -= ox, d.rect.y -= oy;
+                pic.picture = renderer_.PaintPicture(w, h, draws);
+                pic.dx = static_cast<int>(ox - ix), pic.dy = static_cast<int>(oy - iy);
+            }
+        }
+    }
+    if (!pic.picture) return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
+    SpriteDraw blit;
+    blit.texture = pic.picture.get();
+    blit.rect = {ix + pic.dx, iy + pic.dy, static_cast<float>(pic.picture->width()), static_cast<float>(pic.picture->height())};
+    renderer_.Draw(blit);
 }
 
 } // namespace eng

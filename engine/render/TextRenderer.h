@@ -8,6 +8,7 @@
 // bitmaps are the ones one thread would make.
 #include <algorithm>
 #include <map>
+#include <string>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -49,6 +50,14 @@ public:
     void EndBatch();
 
     size_t CachedGlyphs() const { return glyphs_.size(); }
+    // On the software surface a text drawn alike a second time (runs,
+    // colours, box, size, alignment, alpha, fraction of a pixel; upright and
+    // unscaled) is kept as one picture and copied from then on.
+    void SetKeepRuns(bool keep) { keepRuns_ = keep; }
+    size_t KeptRuns() const {
+        return static_cast<size_t>(std::count_if(runPictures_.begin(), runPictures_.end(), [](const auto& e) { return e.second.picture != nullptr; }));
+    }
+    static constexpr size_t kMaxRunPictures = 2048;
     // Threads the last rasterising ahead used (1: none ahead, on this thread).
     int LastRasterThreads() const { return lastThreads_; }
     // At most this many threads rasterise ahead (1: glyphs go one at a time as drawn).
@@ -69,6 +78,17 @@ private:
     void RasteriseAhead(const std::vector<std::pair<const std::vector<TextRun>*, float>>& texts);
     void DrawNow(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
                  const Affine& transform, float alpha);
+    // Lays the text out and hands every draw (glyphs, lines) to `out`.
+    template <class Out>
+    void Emit(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
+              const Affine& transform, float alpha, Out&& out);
+    struct RunPicture {
+        bool made = false;
+        std::unique_ptr<Texture> picture;
+        int dx = 0, dy = 0;  // its corner from the text's whole-pixel position
+    };
+    bool keepRuns_ = true;
+    std::map<std::string, RunPicture> runPictures_;
     struct PutOff {
         std::vector<TextRun> runs;
         Rect rect;

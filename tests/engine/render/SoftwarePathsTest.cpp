@@ -241,3 +241,44 @@ TEST(TextAheadTest, BatchedTextsKeepTheirPlaceAndClips) {
     EXPECT_EQ(MaxDifference(p, q), 0) << Describe(Compare(p, q));
     EXPECT_EQ(batched->Clips().size(), 0u);
 }
+
+// A text drawn alike a second time is copied from a kept picture; each step
+// changes one thing that picture depends on, and it must follow.
+TEST(DrawCacheTest, KeptTextsFollowEveryChange) {
+    auto kept = Renderer::Headless(320, 100), plain = Renderer::Headless(320, 100);
+    ASSERT_TRUE(kept && plain);
+    if (!kept->Text().Fonts().available()) GTEST_SKIP() << "no CJK font on this machine";
+    plain->Text().SetKeepRuns(false);
+    struct Step {
+        const char* name;
+        std::string text;
+        Color color;
+        float size, alpha;
+        Rect box;
+        bool underline;
+    } steps[] = {
+        {"first", "目击者说法不", Color::White(), 28, 1, {10, 10, 300, 40}, false},
+        {"other text", "找出说谎的人", Color::White(), 28, 1, {10, 10, 300, 40}, false},
+        {"other colour", "找出说谎的人", Color::Hex(0xffd34d), 28, 1, {10, 10, 300, 40}, false},
+        {"fainter", "找出说谎的人", Color::Hex(0xffd34d), 28, 0.4f, {10, 10, 300, 40}, false},
+        {"larger", "找出说谎的人", Color::Hex(0xffd34d), 36, 0.4f, {10, 10, 300, 40}, false},
+        {"a fraction of a pixel on", "找出说谎的人", Color::Hex(0xffd34d), 36, 0.4f, {10.6f, 12.7f, 300, 40}, false},
+        {"whole pixels on", "找出说谎的人", Color::Hex(0xffd34d), 36, 0.4f, {41.6f, 37.3f, 300, 40}, false},
+        {"underlined", "找出说谎的人", Color::Hex(0xffd34d), 36, 0.4f, {41.6f, 37.3f, 300, 40}, true},
+    };
+    for (const Step& s : steps) {
+        TextRun run;
+        run.text = s.text;
+        run.color = s.color;
+        run.underline = s.underline;
+        for (Renderer* r : {kept.get(), kept.get(), plain.get()}) {
+            r->Clear(Color::Hex(0x232a3a));
+            r->FillRect({0, 30, 320, 20}, Color(0.2f, 0.5f, 0.3f, 1));
+            r->Text().Draw({run}, s.box, s.size, TextAnchor::MiddleLeft, false, {}, s.alpha);
+            r->Finish();
+        }
+        Difference d = Compare(kept->ReadPixels(), plain->ReadPixels(), 2);
+        EXPECT_LE(d.beyond, 320 * 100 / 200) << s.name << ": worst " << Describe(d);
+        EXPECT_GT(kept->Text().KeptRuns(), 0u) << s.name;
+    }
+}

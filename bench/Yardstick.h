@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 
 namespace bench {
 
@@ -27,16 +28,19 @@ private:
 };
 
 // Draws `frame` once into `renderer` with its draws captured, as drawn
-// without cached pictures (a cache replaces a draw by a copy).
+// without kept pictures (a kept picture replaces draws by a copy).
 template <class Frame>
 std::vector<eng::DrawnArea> CaptureFrame(eng::Renderer& renderer, Frame&& frame) {
     std::vector<eng::DrawnArea> areas;
     unsigned caches = renderer.DrawCaches();
+    bool keepRuns = renderer.Text().KeepsRuns();
     renderer.SetDrawCaches(0);
+    renderer.Text().SetKeepRuns(false);
     renderer.CaptureDraws(&areas);
     frame();
     renderer.CaptureDraws(nullptr);
     renderer.SetDrawCaches(caches);
+    renderer.Text().SetKeepRuns(keepRuns);
     return areas;
 }
 

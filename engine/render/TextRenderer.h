@@ -54,6 +54,7 @@ public:
     // colours, box, size, alignment, alpha, fraction of a pixel; upright and
     // unscaled) is kept as one picture and copied from then on.
     void SetKeepRuns(bool keep) { keepRuns_ = keep; }
+    bool KeepsRuns() const { return keepRuns_; }
     size_t KeptRuns() const {
         return static_cast<size_t>(std::count_if(runPictures_.begin(), runPictures_.end(), [](const auto& e) { return e.second.picture != nullptr; }));
     }

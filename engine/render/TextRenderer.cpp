@@ -54,7 +54,7 @@ TextRenderer::~TextRenderer() {
 const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, bool bold) {
     auto key = std::make_tuple(pixelSize, bold, c);
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-    if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear(), runPictures_.clear();
+    if (glyphs_.size() >= kMaxGlyphs) glyphs_.clear();  // kept texts hold their own pixels
     Glyph g;
     if (TTF_Font* font = fonts_->Font(pixelSize, bold)) {
         // The rendered box starts left of the pen when the glyph overhangs it.
@@ -234,7 +234,10 @@ void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fo
     auto it = runPictures_.find(key);
     if (it == runPictures_.end()) {
         // Drawn once: drawn as it is; a second time alike, kept.
-        if (runPictures_.size() >= kMaxRunPictures) runPictures_.clear();
+        if (runPictures_.size() >= kMaxRunPictures || runBytes_ > kMaxRunBytes) {
+            runPictures_.clear();
+            runBytes_ = 0;
+        }
         runPictures_.emplace(key, RunPicture{});
         return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
     }
@@ -259,6 +262,7 @@ void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fo
             if (w > 0 && h > 0 && w <= 4096 && h <= 4096) {
                 for (SpriteDraw& d : draws) d.rect.x -= ox, d.rect.y -= oy;
                 pic.picture = renderer_.PaintPicture(w, h, draws);
+                runBytes_ += static_cast<size_t>(w) * h * 4;
                 pic.dx = static_cast<int>(ox - ix), pic.dy = static_cast<int>(oy - iy);
             }
         }

@@ -58,7 +58,9 @@ public:
     size_t KeptRuns() const {
         return static_cast<size_t>(std::count_if(runPictures_.begin(), runPictures_.end(), [](const auto& e) { return e.second.picture != nullptr; }));
     }
+    // Kept texts at most, and their bytes; past either they start over.
     static constexpr size_t kMaxRunPictures = 2048;
+    static constexpr size_t kMaxRunBytes = 32u << 20;
     // Threads the last rasterising ahead used (1: none ahead, on this thread).
     int LastRasterThreads() const { return lastThreads_; }
     // At most this many threads rasterise ahead (1: glyphs go one at a time as drawn).
@@ -90,6 +92,7 @@ private:
     };
     bool keepRuns_ = true;
     std::map<std::string, RunPicture> runPictures_;
+    size_t runBytes_ = 0;
     struct PutOff {
         std::vector<TextRun> runs;
         Rect rect;

@@ -242,6 +242,12 @@ void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fo
         return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
     }
     RunPicture& pic = it->second;
+    // The glyph cache starting over midway would take textures the picture
+    // is about to paint: near its limit the text is drawn as it is.
+    size_t glyphs = 0;
+    for (const TextRun& r : runs) glyphs += r.text.size();
+    if (!pic.made && glyphs_.size() + glyphs >= kMaxGlyphs)
+        return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
     if (!pic.made) {
         pic.made = true;
         // Every draw placed on the surface as it would be, then moved by

@@ -124,9 +124,10 @@ public:
     bool Frame(eng::Engine& engine) {
         Uint64 start = SDL_GetPerformanceCounter();
         auto& input = engine.GetService<eng::InputSource>();
-        auto toScreen = [](int x, int y) {
-            // The renderer's logical size makes SDL report positions in phone pixels.
-            return eng::Vec2{static_cast<float>(x), static_cast<float>(eng::Screen::height() - y)};
+        auto toScreen = [&](int x, int y) {
+            // Phone pixels: SDL's renderer maps them by its logical size, the window's own surface by its letterbox.
+            eng::Vec2 p = renderer_->FromWindow(x, y);
+            return eng::Vec2{p.x, static_cast<float>(eng::Screen::height()) - p.y};
         };
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {

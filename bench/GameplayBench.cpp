@@ -5,6 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
+
+#include "Yardstick.h"
 
 #include "core/GameInventoryManager.h"
 #include "engine/core/Engine.h"
@@ -12,6 +15,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/TextMeasure.h"
 #include "gameplay/GameplayContent.h"
 #include "gameplay/GameplayManager.h"
@@ -81,6 +85,53 @@ void BM_GameplayFrameStepAndDraw(benchmark::State& state) {
     TextMeasure::Install(nullptr);
 }
 
+// The gameplay frame with every pixel painted again, with the caches of
+// the third argument (as BM_Frame's), beside its yardstick: the plain loop blending the
+// areas that frame drew.
+void BM_GameplayFramePainted(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    PlayScene play(w, h);
+    auto renderer = Renderer::Headless(w, h);
+    if (!renderer || !play.gameplay || !play.gameplay->CurrentLevel()) {
+        state.SkipWithError("no renderer or no level");
+        return;
+    }
+    renderer->SetDrawCaches(static_cast<unsigned>(state.range(2)) & 3);
+    renderer->Text().SetKeepRuns(state.range(2) & 4);
+    SceneRenderer scenes(*renderer);
+    scenes.DrawFrame(*renderer);
+    renderer->Finish();
+    for (auto _ : state) {
+        renderer->Invalidate();
+        scenes.DrawFrame(*renderer);
+        renderer->Finish();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(renderer->CachedDraws()) + " cached pictures");
+    TextMeasure::Install(nullptr);
+}
+
+void BM_GameplayYardstick(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    std::unique_ptr<bench::Yardstick> y;
+    {
+        PlayScene play(w, h);
+        auto renderer = Renderer::Headless(w, h);
+        if (!renderer || !play.gameplay) return state.SkipWithError("no renderer or no level");
+        SceneRenderer scenes(*renderer);
+        y = std::make_unique<bench::Yardstick>(w, h, bench::CaptureFrame(*renderer, [&] {
+                                                   scenes.DrawFrame(*renderer);
+                                                   renderer->Finish();
+                                               }));
+        TextMeasure::Install(nullptr);
+    }
+    for (auto _ : state) {
+        y->Blend();
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(std::to_string(y->Areas()) + " areas, " + std::to_string(y->Pixels()) + " px");
+}
+
 // Yardstick: the demo scene's frame at the same size, same run.
 void BM_DemoSceneStepAndDraw(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -136,6 +187,11 @@ void BM_LevelSetUpAlone(benchmark::State& state) {
 
 BENCHMARK(BM_GameplayFrameStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameplayFrameStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayFramePainted)
+    ->Args({1080, 1920, 0})->Args({1080, 1920, 1})->Args({1080, 1920, 3})->Args({1080, 1920, 7})
+    ->Args({540, 960, 0})->Args({540, 960, 1})->Args({540, 960, 3})->Args({540, 960, 7})
+    ->ArgNames({"w", "h", "caches"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayYardstick)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoSceneStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplayStartLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSetUpAlone)->Unit(benchmark::kMicrosecond);

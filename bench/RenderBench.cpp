@@ -70,9 +70,13 @@ void DrawFrame(Renderer& r) {
     }
 }
 
-// Every pixel painted again each time (the picture is invalidated first).
+// Every pixel painted again each time (the picture is invalidated first),
+// with the caches the argument names: Renderer::DrawCache bits (1 panels,
+// 2 radial fills) and 4 for texts kept as pictures.
 void BM_Frame(benchmark::State& state) {
     auto r = Renderer::Headless(1080, 1920);
+    r->SetDrawCaches(static_cast<unsigned>(state.range(0)) & 3);
+    r->Text().SetKeepRuns(state.range(0) & 4);
     DrawFrame(*r);  // warm the sprite and glyph caches
     r->Finish();
     for (auto _ : state) {
@@ -82,7 +86,7 @@ void BM_Frame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_Frame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)->ArgName("caches")->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
 
 // The same picture again: recorded, compared, nothing painted.
 void BM_FrameUnchanged(benchmark::State& state) {
@@ -149,20 +153,25 @@ std::vector<std::string> PageLines() {
     return lines;
 }
 
+// Drawn as one batch, as the scene renderer draws a frame's texts.
 void DrawPage(Renderer& r, const std::vector<std::string>& lines) {
     r.Clear(Color::Hex(0x232a3a));
+    r.Text().BeginBatch();
     for (size_t i = 0; i < lines.size(); ++i) {
         TextRun run;
         run.text = lines[i];
         run.bold = i % 5 == 0;
         r.Text().Draw({run}, {12, 20.f + i * 66, 1056, 60}, 32, TextAnchor::MiddleLeft, false);
     }
+    r.Text().EndBatch();
 }
 
+// The argument: threads that may rasterise glyphs ahead (1: none).
 void BM_TextPageCold(benchmark::State& state) {
     std::vector<std::string> lines = PageLines();
     for (auto _ : state) {
         auto r = Renderer::Headless(1080, 1920);
+        r->Text().SetRasterThreads(static_cast<int>(state.range(0)));
         DrawPage(*r, lines);
         r->Finish();
         benchmark::ClobberMemory();
@@ -171,11 +180,13 @@ void BM_TextPageCold(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TextPageCold)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextPageCold)->ArgName("threads")->Arg(1)->Arg(2)->Arg(4)->Arg(TextRenderer::kMaxThreads)->Unit(benchmark::kMillisecond);
 
+// The argument: 1 with the lines kept as pictures, 0 drawn glyph by glyph.
 void BM_TextPageWarm(benchmark::State& state) {
     std::vector<std::string> lines = PageLines();
     auto r = Renderer::Headless(1080, 1920);
+    r->Text().SetKeepRuns(state.range(0) != 0);
     DrawPage(*r, lines);
     r->Finish();
     for (auto _ : state) {
@@ -185,7 +196,7 @@ void BM_TextPageWarm(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_TextPageWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextPageWarm)->ArgName("kept")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -194,6 +205,9 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--picture=", 10) == 0) {
             auto r = Renderer::Headless(1080, 1920);
             DrawFrame(*r);
+            r->Finish();
+            r->Invalidate();
+            DrawFrame(*r);  // the second time with the pictures kept the first time
             return r->SavePng(argv[i] + 10) ? 0 : 1;
         }
     benchmark::Initialize(&argc, argv);

@@ -14,6 +14,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
+#include "engine/render/TextRenderer.h"
 #include "engine/ui/TextMeasure.h"
 #include "support/DemoScene.h"
 
@@ -55,9 +56,13 @@ struct LoadedScene {
 
 const char* SceneName(int64_t which) { return which == 0 ? testsupport::kDemoScene : bench::kCardGridScene; }
 
+// The fourth argument: the caches, as BM_Frame's.
 void BM_SceneFrame(benchmark::State& state) {
     LoadedScene s(SceneName(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     if (!s.renderer) return state.SkipWithError("no headless renderer");
+    s.renderer->SetDrawCaches(static_cast<unsigned>(state.range(3)) & 3);
+    s.renderer->Text().SetKeepRuns(state.range(3) & 4);
+    s.Draw();
     for (auto _ : state) {
         s.Draw();
         benchmark::ClobberMemory();
@@ -107,7 +112,14 @@ void SceneArgs(benchmark::internal::Benchmark* b) {
     b->ArgNames({"scene", "w", "h"})->Unit(benchmark::kMillisecond);
 }
 
-BENCHMARK(BM_SceneFrame)->Apply(SceneArgs);
+void SceneCacheArgs(benchmark::internal::Benchmark* b) {
+    for (int64_t which : {0, 1})
+        for (auto [w, h] : {std::pair{1080, 1920}, {540, 960}})
+            for (int64_t caches : {0, 1, 3, 7}) b->Args({which, w, h, caches});
+    b->ArgNames({"scene", "w", "h", "caches"})->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_SceneFrame)->Apply(SceneCacheArgs);
 BENCHMARK(BM_SceneYardstick)->Apply(SceneArgs);
 BENCHMARK(BM_SceneUnchanged)->Apply(SceneArgs);
 BENCHMARK(BM_FrameMemset)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextRenderer.h"
 
 namespace bench {
 
@@ -26,13 +27,20 @@ private:
     std::vector<uint32_t> source_;  // 64x64, premultiplied
 };
 
-// Draws `frame` once into `renderer` with its draws captured.
+// Draws `frame` once into `renderer` with its draws captured, as drawn
+// without kept pictures (a kept picture replaces draws by a copy).
 template <class Frame>
 std::vector<eng::DrawnArea> CaptureFrame(eng::Renderer& renderer, Frame&& frame) {
     std::vector<eng::DrawnArea> areas;
+    unsigned caches = renderer.DrawCaches();
+    bool keepRuns = renderer.Text().KeepsRuns();
+    renderer.SetDrawCaches(0);
+    renderer.Text().SetKeepRuns(false);
     renderer.CaptureDraws(&areas);
     frame();
     renderer.CaptureDraws(nullptr);
+    renderer.SetDrawCaches(caches);
+    renderer.Text().SetKeepRuns(keepRuns);
     return areas;
 }
 

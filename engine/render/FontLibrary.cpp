@@ -60,7 +60,7 @@ int FontLibrary::PixelSize(float size) {
     return std::clamp(static_cast<int>(std::lround(size)), 1, 512);
 }
 
-TTF_Font* FontLibrary::Open(int pixelSize) {
+TTF_Font* FontLibrary::Open(int pixelSize, bool bold) {
     if (bytes_.empty() && !readFailed_) {
         std::ifstream in(path_, std::ios::binary | std::ios::ate);
         std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
@@ -77,7 +77,20 @@ TTF_Font* FontLibrary::Open(int pixelSize) {
     if (!rw) return nullptr;
     TTF_Font* f = TTF_OpenFontRW(rw, 1, pixelSize);
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    // Set once: changing the style of an open font throws its glyph cache away.
+    if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     return f;
+}
+
+TTF_Font* FontLibrary::OpenExtra(int pixelSize, bool bold) {
+    if (!available()) return nullptr;
+    return Open(std::clamp(pixelSize, 1, 512), bold);
+}
+
+FontLibrary::GlyphMetrics FontLibrary::MeasureWith(TTF_Font* font, char32_t c) {
+    GlyphMetrics m;
+    if (font) m.found = TTF_GlyphMetrics32(font, static_cast<Uint32>(c), &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) == 0;
+    return m;
 }
 
 TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
@@ -85,10 +98,8 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
     pixelSize = std::clamp(pixelSize, 1, 512);
     auto key = std::make_pair(pixelSize, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = Open(pixelSize);
+    TTF_Font* f = Open(pixelSize, bold);
     if (!f) Log::Error("[FontLibrary] cannot open " + path_.string() + ": " + TTF_GetError());
-    // Set once: changing the style of an open font throws its glyph cache away.
-    if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     fonts_[key] = f;
     return f;
 }
@@ -96,10 +107,7 @@ TTF_Font* FontLibrary::Font(int pixelSize, bool bold) {
 const FontLibrary::GlyphMetrics& FontLibrary::Metrics(char32_t c, int pixelSize, bool bold) {
     auto key = std::make_tuple(pixelSize, bold, c);
     if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
-    GlyphMetrics m;
-    if (TTF_Font* f = Font(pixelSize, bold))
-        m.found = TTF_GlyphMetrics32(f, static_cast<Uint32>(c), &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) == 0;
-    return metrics_.emplace(key, m).first->second;
+    return metrics_.emplace(key, MeasureWith(Font(pixelSize, bold), c)).first->second;
 }
 
 float FontLibrary::Advance(char32_t c, int pixelSize, bool bold) {

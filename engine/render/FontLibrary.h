@@ -36,6 +36,15 @@ public:
 
     static int PixelSize(float size);
     TTF_Font* Font(int pixelSize, bool bold);
+    // Another font of that size and weight from the same bytes, for another
+    // thread to rasterise with (one font per thread at a time). Opening and
+    // closing go on this thread; the caller closes it (TTF_CloseFont).
+    TTF_Font* OpenExtra(int pixelSize, bool bold);
+    // Metrics measured elsewhere (by an extra font) kept as if fetched here.
+    bool HasMetrics(char32_t c, int pixelSize, bool bold) const { return metrics_.count({pixelSize, bold, c}) > 0; }
+    void KeepMetrics(char32_t c, int pixelSize, bool bold, const GlyphMetrics& m) { metrics_.emplace(std::make_tuple(pixelSize, bold, c), m); }
+    // The metrics `font` gives for `c`, on whichever thread owns `font`.
+    static GlyphMetrics MeasureWith(TTF_Font* font, char32_t c);
     // Horizontal advance in pixels; -1 without a font.
     float Advance(char32_t c, int pixelSize, bool bold);
     // Not found (all zero) without a font or for a glyph it lacks.
@@ -44,7 +53,7 @@ public:
     float Ascent(int pixelSize);
 
 private:
-    TTF_Font* Open(int pixelSize);
+    TTF_Font* Open(int pixelSize, bool bold);
 
     std::filesystem::path path_;
     bool ttfReady_ = false;

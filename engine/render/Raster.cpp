@@ -116,15 +116,15 @@ RASTER_INLINE void FlatSpan(uint32_t* row, int x0, int x1, Rgba8 c) {
 }
 
 // Premultiplied texels over the destination, untinted: out = s + d*(255-sa)/255.
+// Without branches, so the compiler blends several pixels at once: an
+// opaque texel scales the destination by 0 and a clear one by 255/255,
+// exactly, so both come out as they would when taken apart.
 RASTER_INLINE void CopySpan(uint32_t* row, int x0, int x1, const uint32_t* src) {
-    for (int x = x0; x < x1; ++x) {
-        uint32_t s = src[x - x0];
-        uint32_t sa = s >> 24;
-        if (sa == 255) {
-            row[x] = s;
-        } else if (s != 0) {
-            row[x] = s + ScaleWord(row[x], 255u - sa);
-        }
+    uint32_t* out = row + x0;
+    const int n = x1 - x0;
+    for (int i = 0; i < n; ++i) {
+        uint32_t s = src[i];
+        out[i] = s + ScaleWord(out[i], 255u - (s >> 24));
     }
 }
 
@@ -306,6 +306,31 @@ RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int 
                 CopySpan(row, x0, x1, from);
             else
                 TintSpan(row, x0, x1, from, tint);
+        });
+        return;
+    }
+    if (!IsMagnified(m) && m.uy == 0 && m.vx == 0) {
+        // Upright and shrunk: a pixel column reads the same texel column on
+        // every row, so the columns are found once (by the same sums the
+        // turned case does for every pixel, so the same texels).
+        std::vector<int> columns(static_cast<size_t>(std::max(0, clip.x1 - clip.x0)));
+        for (int x = clip.x0; x < clip.x1; ++x) {
+            float xc = static_cast<float>(x) + 0.5f;
+            columns[static_cast<size_t>(x - clip.x0)] =
+                sampler.ClampX(static_cast<int>(std::floor(Bound(m.ux * xc + m.uy * 0.5f + m.u0, -1e8f, 1e8f))));
+        }
+        std::vector<uint32_t> line;
+        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) RASTER_INLINE_LAMBDA {
+            float yc = static_cast<float>(y) + 0.5f;
+            int v = sampler.ClampY(static_cast<int>(std::floor(Bound(m.vx * 0.5f + m.vy * yc + m.v0, -1e8f, 1e8f))));
+            const uint32_t* src = tex.pixels + static_cast<size_t>(v) * tex.width;
+            const int* col = columns.data() + (x0 - clip.x0);
+            line.resize(static_cast<size_t>(x1 - x0));
+            for (int i = 0; i < x1 - x0; ++i) line[static_cast<size_t>(i)] = src[col[i]];
+            if (untinted)
+                CopySpan(row, x0, x1, line.data());
+            else
+                TintSpan(row, x0, x1, line.data(), tint);
         });
         return;
     }

@@ -186,13 +186,30 @@ std::unique_ptr<Renderer> Renderer::Headless(int width, int height) {
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, int width, int height) {
     EnsureImageInit();
+    width = std::max(1, width), height = std::max(1, height);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (SDL_RendererInfo info{}; r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        SDL_DestroyRenderer(r);
+        r = nullptr;
+    }
+    if (!r) {
+        // No GPU: our own blending into a surface, scaled into the window's.
+        SDL_Surface* surface = SDL_GetWindowSurface(window)
+                                   ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                                   : nullptr;
+        if (surface) {
+            auto out = std::unique_ptr<Renderer>(new Renderer(nullptr, surface, width, height));
+            out->window_ = window;
+            return out;
+        }
+        Log::Warning(std::string("[Renderer] no window surface, drawing through SDL's software renderer: ") +
+                     SDL_GetError());
+        r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!r) {
         Log::Error(std::string("[Renderer] cannot make a window renderer: ") + SDL_GetError());
         return nullptr;
     }
-    width = std::max(1, width), height = std::max(1, height);
     SDL_RenderSetLogicalSize(r, width, height);
     return std::unique_ptr<Renderer>(new Renderer(r, nullptr, width, height));
 }
@@ -207,6 +224,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int 
 
 Renderer::~Renderer() {
     // Textures go before the renderer that made them.
+    drawCache_.clear();
     text_.reset();
     sprites_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -220,6 +238,18 @@ raster::Target Renderer::Target() const {
 void Renderer::Clear(Color color) {
     SDL_Color c = ToSdl(color);
     if (!renderer_) {
+        // Cached pictures no frame used for a while go.
+        if (++frames_ % 64 == 0) {
+            for (auto it = drawCache_.begin(); it != drawCache_.end();) {
+                if (frames_ - it->second.lastUsed > 64) {
+                    if (const Texture* p = it->second.picture.get())
+                        drawCacheBytes_ -= static_cast<size_t>(p->width()) * p->height() * 4;
+                    it = drawCache_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
         frame_.clear();
         clearWord_ = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
         if (painting_) shownValid_ = false;
@@ -234,6 +264,90 @@ void Renderer::Clear(Color color) {
 
 void Renderer::Present() {
     if (renderer_ && !surface_) SDL_RenderPresent(renderer_);
+    if (window_) PresentToWindowSurface();
+}
+
+Vec2 Renderer::FromWindow(int x, int y) const {
+    if (!window_) return {static_cast<float>(x), static_cast<float>(y)};
+    // Mouse positions come in window points, which a high-density screen
+    // gives more than one pixel each.
+    int pw = 0, ph = 0;
+    SDL_GetWindowSize(window_, &pw, &ph);
+    float fx = pw > 0 && shownWindowW_ > 0 ? static_cast<float>(shownWindowW_) / pw : 1;
+    float fy = ph > 0 && shownWindowH_ > 0 ? static_cast<float>(shownWindowH_) / ph : 1;
+    const raster::IntRect& b = letterbox_;
+    if (b.empty()) return {static_cast<float>(x), static_cast<float>(y)};
+    return {((x + 0.5f) * fx - b.x0) * width_ / (b.x1 - b.x0), ((y + 0.5f) * fy - b.y0) * height_ / (b.y1 - b.y0)};
+}
+
+void Renderer::PresentToWindowSurface() {
+    Flush();
+    lastWindowUpdate_ = {};
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws || ws->w <= 0 || ws->h <= 0) return;
+    raster::IntRect dirty = unshown_;
+    if (ws->w != shownWindowW_ || ws->h != shownWindowH_) {
+        // A new window size: the borders black, the whole picture shown again.
+        shownWindowW_ = ws->w, shownWindowH_ = ws->h;
+        float scale = std::min(static_cast<float>(ws->w) / width_, static_cast<float>(ws->h) / height_);
+        int dw = std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, ws->w);
+        int dh = std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, ws->h);
+        letterbox_ = {(ws->w - dw) / 2, (ws->h - dh) / 2, (ws->w - dw) / 2 + dw, (ws->h - dh) / 2 + dh};
+        SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+        dirty = {0, 0, width_, height_};
+    }
+    unshown_ = {};
+    if (dirty.empty()) return;
+    const raster::IntRect& b = letterbox_;
+    const int dw = b.x1 - b.x0, dh = b.y1 - b.y0;
+    // The window pixels whose samples read the changed surface pixels.
+    raster::IntRect out{b.x0 + static_cast<int>(std::floor(static_cast<double>(dirty.x0) * dw / width_)) - 1,
+                        b.y0 + static_cast<int>(std::floor(static_cast<double>(dirty.y0) * dh / height_)) - 1,
+                        b.x0 + static_cast<int>(std::ceil(static_cast<double>(dirty.x1) * dw / width_)) + 1,
+                        b.y0 + static_cast<int>(std::ceil(static_cast<double>(dirty.y1) * dh / height_)) + 1};
+    out = out.Intersect(b);
+    if (out.empty()) return;
+    raster::Target src = Target();
+    if (SDL_MUSTLOCK(ws)) SDL_LockSurface(ws);
+    const bool sameLayout = ws->format->format == SDL_PIXELFORMAT_ARGB8888 || ws->format->format == SDL_PIXELFORMAT_RGB888;
+    std::vector<uint32_t> line(static_cast<size_t>(out.x1 - out.x0));
+    // Bilinear, at each window pixel's centre: a window of half the size
+    // averages each 2x2 block.
+    const float sx = static_cast<float>(width_) / dw, sy = static_cast<float>(height_) / dh;
+    for (int y = out.y0; y < out.y1; ++y) {
+        float v = std::clamp((y - b.y0 + 0.5f) * sy - 0.5f, 0.f, static_cast<float>(height_ - 1));
+        int j0 = static_cast<int>(v), j1 = std::min(j0 + 1, height_ - 1);
+        uint32_t fy = static_cast<uint32_t>((v - j0) * 256.f + 0.5f);
+        const uint32_t* r0 = src.pixels + static_cast<size_t>(j0) * src.stride;
+        const uint32_t* r1 = src.pixels + static_cast<size_t>(j1) * src.stride;
+        for (int x = out.x0; x < out.x1; ++x) {
+            uint32_t& o = line[static_cast<size_t>(x - out.x0)];
+            if (dw == width_ && dh == height_) {
+                o = r0[x - b.x0];
+                continue;
+            }
+            float u = std::clamp((x - b.x0 + 0.5f) * sx - 0.5f, 0.f, static_cast<float>(width_ - 1));
+            int i0 = static_cast<int>(u), i1 = std::min(i0 + 1, width_ - 1);
+            uint32_t fx = static_cast<uint32_t>((u - i0) * 256.f + 0.5f);
+            auto mix = [](uint32_t p, uint32_t q, uint32_t f) {
+                uint32_t rb = ((p & 0x00ff00ffu) * (256 - f) + (q & 0x00ff00ffu) * f) >> 8 & 0x00ff00ffu;
+                uint32_t ag = (((p >> 8) & 0x00ff00ffu) * (256 - f) + ((q >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
+                return rb | ag;
+            };
+            o = mix(mix(r0[i0], r0[i1], fx), mix(r1[i0], r1[i1], fx), fy) | 0xff000000u;
+        }
+        uint8_t* dst = static_cast<uint8_t*>(ws->pixels) + static_cast<size_t>(y) * ws->pitch +
+                       static_cast<size_t>(out.x0) * ws->format->BytesPerPixel;
+        if (sameLayout)
+            std::memcpy(dst, line.data(), line.size() * 4);
+        else
+            SDL_ConvertPixels(out.x1 - out.x0, 1, SDL_PIXELFORMAT_ARGB8888, line.data(), static_cast<int>(line.size() * 4),
+                              ws->format->format, dst, ws->pitch);
+    }
+    if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
+    SDL_Rect rect{out.x0, out.y0, out.x1 - out.x0, out.y1 - out.y0};
+    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
+    lastWindowUpdate_ = out;
 }
 
 void Renderer::FillRect(Rect rect, Color color, const Affine& transform) {
@@ -249,23 +363,8 @@ void Renderer::Draw(const SpriteDraw& s) {
     float amount = s.fill == FillMethod::None ? 1.f : math::Clamp01(s.fillAmount);
     if (!(amount > 0)) return;
 
-    std::vector<Piece> pieces;
-    if (s.fill == FillMethod::Radial360 && amount < 1) {
-        pieces.push_back({RadialPoly(s, amount), {s.rect, s.uv}, s.uv});
-    } else {
-        Rect region = s.rect;
-        if (s.fill == FillMethod::Horizontal && amount < 1) {
-            region.width *= amount;
-            if (s.fillOrigin == 1) region.x = s.rect.xMax() - region.width;
-        } else if (s.fill == FillMethod::Vertical && amount < 1) {
-            region.height *= amount;
-            if (s.fillOrigin == 0) region.y = s.rect.yMax() - region.height;  // grows up from the bottom
-        }
-        for (Cell c : Cells(s)) {
-            Rect whole = c.uv;
-            if (ClipCell(c, region)) pieces.push_back({QuadOf(c), c, whole});
-        }
-    }
+    if (!renderer_ && caches_ && DrawCached(s, amount)) return;
+    std::vector<Piece> pieces = PiecesOf(s, amount);
     if (pieces.empty()) return;
     if (capture_) {
         std::vector<Vec2> pts;
@@ -349,6 +448,99 @@ void Renderer::Draw(const SpriteDraw& s) {
     Submit(verts, idx, s.texture);
 }
 
+std::vector<Renderer::Piece> Renderer::PiecesOf(const SpriteDraw& s, float amount) const {
+    std::vector<Piece> pieces;
+    if (s.fill == FillMethod::Radial360 && amount < 1) {
+        pieces.push_back({RadialPoly(s, amount), {s.rect, s.uv}, s.uv});
+    } else {
+        Rect region = s.rect;
+        if (s.fill == FillMethod::Horizontal && amount < 1) {
+            region.width *= amount;
+            if (s.fillOrigin == 1) region.x = s.rect.xMax() - region.width;
+        } else if (s.fill == FillMethod::Vertical && amount < 1) {
+            region.height *= amount;
+            if (s.fillOrigin == 0) region.y = s.rect.yMax() - region.height;  // grows up from the bottom
+        }
+        for (Cell c : Cells(s)) {
+            Rect whole = c.uv;
+            if (ClipCell(c, region)) pieces.push_back({QuadOf(c), c, whole});
+        }
+    }
+    return pieces;
+}
+
+std::unique_ptr<Texture> Renderer::PaintPicture(int width, int height, const std::vector<SpriteDraw>& draws) const {
+    if (renderer_ || width <= 0 || height <= 0) return nullptr;
+    std::vector<uint32_t> texels(static_cast<size_t>(width) * height, 0u);
+    raster::Target target{texels.data(), width, height, width};
+    for (const SpriteDraw& d : draws) {
+        if (d.rect.width <= 0 || d.rect.height <= 0 || d.color.a <= 0) continue;
+        float amount = d.fill == FillMethod::None ? 1.f : math::Clamp01(d.fillAmount);
+        if (!(amount > 0)) continue;
+        Command c;
+        c.sprite = d;
+        if (d.texture && d.texture->texels().pixels) {
+            c.texels = d.texture->texelStore();
+            c.textureWidth = d.texture->width(), c.textureHeight = d.texture->height();
+        }
+        c.pieces = PiecesOf(d, amount);
+        SoftDraw(c, {0, 0, width, height}, target);
+    }
+    return std::make_unique<Texture>(std::move(texels), width, height);
+}
+
+bool Renderer::DrawCached(const SpriteDraw& s, float amount) {
+    const Affine& a = s.transform;
+    bool panel = (caches_ & kCachePanels) && s.sliced && s.fill == FillMethod::None &&
+                 (s.border.left > 0 || s.border.bottom > 0 || s.border.right > 0 || s.border.top > 0);
+    bool radial = (caches_ & kCacheRadial) && s.fill == FillMethod::Radial360 && amount < 1;
+    if (!s.texture || !s.texture->texels().pixels || !(panel || radial) || !a.IsAxisAligned()) return false;
+    // Upright, maybe scaled: the drawn rectangle's corner and size in pixels.
+    float px = a.a * s.rect.x + a.tx, py = a.d * s.rect.y + a.ty;
+    float dw = a.a * s.rect.width, dh = a.d * s.rect.height;
+    if (!(std::fabs(px) < 1e6f && std::fabs(py) < 1e6f && dw < 4096 && dh < 4096)) return false;
+    // The picture keeps the draw's fraction of a pixel, so it samples the
+    // texels where the draw would.
+    float ix = std::floor(px), iy = std::floor(py), fx = px - ix, fy = py - iy;
+    int w = static_cast<int>(std::ceil(fx + dw)) + 2, h = static_cast<int>(std::ceil(fy + dh)) + 2;
+    std::string key;
+    auto put = [&](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    uint64_t id = s.texture->id();
+    put(id), put(s.uv), put(s.rect.width), put(s.rect.height), put(a.a), put(a.d), put(fx), put(fy), put(s.color);
+    put(s.sliced), put(s.border), put(s.borderScale), put(s.fill), put(amount), put(s.fillOrigin), put(s.fillClockwise);
+    auto it = drawCache_.find(key);
+    if (it == drawCache_.end()) {
+        if (drawCacheBytes_ > kMaxCacheBytes) {
+            drawCache_.clear();
+            drawCacheBytes_ = 0;
+        }
+        // Only what is drawn alike twice is kept: a panel growing or a
+        // timer running makes a new key every frame.
+        drawCache_.emplace(key, CachedDraw{nullptr, frames_});
+        return false;
+    }
+    it->second.lastUsed = frames_;
+    if (!it->second.picture) {
+        SpriteDraw local = s;  // painted at once: its texture outlives it
+        local.transform = {a.a, 0, 0, a.d, fx + 1 - a.a * s.rect.x, fy + 1 - a.d * s.rect.y};
+        Command c;
+        c.sprite = local;
+        c.texels = s.texture->texelStore();
+        c.textureWidth = s.texture->width(), c.textureHeight = s.texture->height();
+        c.pieces = PiecesOf(local, amount);
+        std::vector<uint32_t> texels(static_cast<size_t>(w) * h, 0u);
+        raster::Target target{texels.data(), w, h, w};
+        SoftDraw(c, {0, 0, w, h}, target);
+        drawCacheBytes_ += texels.size() * 4;
+        it->second.picture = std::make_unique<Texture>(std::move(texels), w, h);
+    }
+    SpriteDraw blit;
+    blit.texture = it->second.picture.get();
+    blit.rect = {ix - 1, iy - 1, static_cast<float>(w), static_cast<float>(h)};
+    Draw(blit);
+    return true;
+}
+
 // A whole upright picture (or flat rectangle) lands on whole pixels, its
 // edges cut down to integers as a blitter places it, so a picture moved by a
 // fraction of a pixel keeps its crisp edges.
@@ -393,11 +585,22 @@ void Renderer::Record(Command c, const Vec2* points, size_t count) {
     }
 }
 
+size_t Renderer::Recorded() const { return frame_.size(); }
+
+void Renderer::MoveRecorded(size_t from, size_t at) {
+    // Past the recording limit the frame was painted and started over: the
+    // draws stay where they are.
+    if (!CanReorder() || at > from || from > frame_.size()) return;
+    std::rotate(frame_.begin() + static_cast<std::ptrdiff_t>(at), frame_.begin() + static_cast<std::ptrdiff_t>(from),
+                frame_.end());
+}
+
 void Renderer::Flush() const {
     if (renderer_) return;
     if (painting_) {
         for (const Command& c : frame_) (c.triangles ? SoftTriangles(c, c.clip) : SoftDraw(c, c.clip));
         lastPainted_ = static_cast<int64_t>(width_) * height_;
+        unshown_ = {0, 0, width_, height_};
         frame_.clear();
         return;
     }
@@ -420,6 +623,10 @@ void Renderer::Flush() const {
         dirty = dirty.Intersect(whole);
     }
     lastPainted_ = dirty.empty() ? 0 : static_cast<int64_t>(dirty.x1 - dirty.x0) * (dirty.y1 - dirty.y0);
+    if (!dirty.empty())
+        unshown_ = unshown_.empty() ? dirty
+                                    : raster::IntRect{std::min(unshown_.x0, dirty.x0), std::min(unshown_.y0, dirty.y0),
+                                                      std::max(unshown_.x1, dirty.x1), std::max(unshown_.y1, dirty.y1)};
     if (!dirty.empty()) {
         raster::Target t = Target();
         for (int y = dirty.y0; y < dirty.y1; ++y)
@@ -439,7 +646,7 @@ void Renderer::Flush() const {
     shownValid_ = true;
 }
 
-void Renderer::SoftDraw(const Command& command, raster::IntRect clip) const {
+void Renderer::SoftDraw(const Command& command, raster::IntRect clip, raster::Target target) const {
     const SpriteDraw& s = command.sprite;
     const std::vector<Piece>& pieces = command.pieces;
     raster::Texels view = command.View();
@@ -450,7 +657,6 @@ void Renderer::SoftDraw(const Command& command, raster::IntRect clip) const {
     // A quad squashed to nothing covers no pixel centre.
     if (!(std::fabs(det) > 1e-12f)) return;
     Affine inv{a.d / det, -a.b / det, -a.c / det, a.a / det, (a.c * a.ty - a.d * a.tx) / det, (a.b * a.tx - a.a * a.ty) / det};
-    raster::Target target = Target();
     raster::Paint paint;
     paint.tint = Rgba8::From(s.color);
     paint.texture = texels;

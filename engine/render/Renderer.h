@@ -1,11 +1,16 @@
 #pragma once
-// Draws into a window through SDL's 2D renderer or, headless, with our own
-// blending into a software surface that needs no display, so a screenshot
-// equals what a window shows.
+// Draws into a window through SDL's 2D renderer where the machine has a GPU
+// or, headless and in a window without one, with our own blending into a
+// software surface, so a screenshot equals what a window shows. In a window
+// without a GPU the surface is scaled into the window's own surface, and
+// only the part that changed is scaled and shown again.
 // Coordinates are surface pixels with the origin top-left and y down;
 // FromScreen converts the engine's bottom-left screen positions.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -78,9 +83,16 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // True when our own blending draws (headless, or a window without a GPU).
     bool headless() const { return surface_ != nullptr; }
+    bool windowed() const { return window_ != nullptr || renderer_ != nullptr; }
     SDL_Renderer* sdl() const { return renderer_; }
     Vec2 FromScreen(Vec2 screenBottomLeft) const { return {screenBottomLeft.x, height_ - screenBottomLeft.y}; }
+    // A mouse position in the window to surface pixels (SDL's renderer maps
+    // them itself; the window's own surface is letterboxed here).
+    Vec2 FromWindow(int x, int y) const;
+    // The window pixels the last Present showed again (empty: none).
+    raster::IntRect LastWindowUpdate() const { return lastWindowUpdate_; }
 
     void Clear(Color color);
     void Present();
@@ -102,6 +114,10 @@ public:
     int ClipDepth() const { return static_cast<int>(clips_.size()); }
 
     std::unique_ptr<Texture> CreateTexture(const PixelImage& image);
+    // Software surface only: `draws` (in picture pixels, textures of this
+    // renderer) painted over clear into a new picture, as they would paint
+    // onto the surface. nullptr in a window with a GPU.
+    std::unique_ptr<Texture> PaintPicture(int width, int height, const std::vector<SpriteDraw>& draws) const;
     SpriteCache& Sprites() { return *sprites_; }
     TextRenderer& Text() { return *text_; }
 
@@ -117,6 +133,31 @@ public:
     // Pixels the last paint drew again: all of them the first time, none for an unchanged picture.
     int64_t LastPaintedPixels() const { return lastPainted_; }
 
+    // Software drawing keeps what does not change as pictures at the size
+    // drawn (tint included, upright draws only): nine-sliced panels, radial
+    // fills while their amount holds, once drawn alike a second time. A
+    // changed size, scale, tint, amount, texture or fraction of a pixel
+    // makes another picture; pictures unused for a while go.
+    enum DrawCache : unsigned { kCachePanels = 1, kCacheRadial = 2 };
+    void SetDrawCaches(unsigned caches) { caches_ = caches; }
+    unsigned DrawCaches() const { return caches_; }
+    size_t CachedDraws() const {
+        return static_cast<size_t>(std::count_if(drawCache_.begin(), drawCache_.end(), [](const auto& e) { return e.second.picture != nullptr; }));
+    }
+
+    // For draws put off and slotted back in their place (a batch of texts):
+    // how many draws are recorded, the clips in force, and moving the draws
+    // recorded since `from` back to position `at`. Software drawing only,
+    // while draws are recorded rather than painted as they come.
+    bool CanReorder() const { return !renderer_ && !painting_; }
+    size_t Recorded() const;
+    const std::vector<Rect>& Clips() const { return clips_; }
+    void SetClips(std::vector<Rect> clips) {
+        clips_ = std::move(clips);
+        ApplyClip();
+    }
+    void MoveRecorded(size_t from, size_t at);
+
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
     // Every later draw appends its area to `sink` (nullptr stops); the caller keeps it alive.
@@ -127,17 +168,28 @@ private:
     struct Piece;
     struct Command;
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
+    void PresentToWindowSurface();
     void ApplyClip();
     bool Submit(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture);
     // The software surface's own drawing.
     raster::Target Target() const;
     void Record(Command command, const Vec2* points, size_t count);
     void Flush() const;
-    void SoftDraw(const Command& command, raster::IntRect clip) const;
+    void SoftDraw(const Command& command, raster::IntRect clip) const { SoftDraw(command, clip, Target()); }
+    void SoftDraw(const Command& command, raster::IntRect clip, raster::Target target) const;
+    std::vector<Piece> PiecesOf(const SpriteDraw& s, float amount) const;
+    bool DrawCached(const SpriteDraw& s, float amount);
     void SoftTriangles(const Command& command, raster::IntRect clip) const;
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
+    // A window without a GPU: its surface, what was painted since it was
+    // last shown, and where the picture sits in it.
+    SDL_Window* window_ = nullptr;
+    mutable raster::IntRect unshown_;
+    int shownWindowW_ = 0, shownWindowH_ = 0;
+    raster::IntRect letterbox_;
+    raster::IntRect lastWindowUpdate_;
     int width_ = 0, height_ = 0;
     std::vector<Rect> clips_;
     bool clipEmpty_ = false;
@@ -153,6 +205,16 @@ private:
     static constexpr size_t kMaxRecorded = 20000;
     bool painting_ = false;
     void Capture(const Vec2* points, size_t count, bool textured, bool stretched);
+
+    struct CachedDraw {
+        std::unique_ptr<Texture> picture;
+        uint64_t lastUsed = 0;
+    };
+    unsigned caches_ = kCachePanels | kCacheRadial;
+    std::map<std::string, CachedDraw> drawCache_;
+    size_t drawCacheBytes_ = 0;
+    uint64_t frames_ = 0;
+    static constexpr size_t kMaxCacheBytes = 48u << 20;
 
     RenderStats stats_;
     std::vector<DrawnArea>* capture_ = nullptr;

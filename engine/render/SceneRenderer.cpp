@@ -367,6 +367,9 @@ void SceneRenderer::DrawFrame(Renderer& r) {
     std::vector<Camera*> cameras = engine ? Camera::allCameras() : std::vector<Camera*>{};
     r.Clear(cameras.empty() ? kBackground : cameras.front()->backgroundColor);
     if (!engine) return;
+    // A frame's texts are drawn as one batch: the glyphs a new screen
+    // needs are rasterised together, on several threads.
+    r.Text().BeginBatch();
 
     std::vector<CanvasBatch> batches;
     int sequence = 0;
@@ -397,6 +400,7 @@ void SceneRenderer::DrawFrame(Renderer& r) {
         return a.order < b.order;
     });
     for (const CanvasBatch& b : screen) painter.Paint(*b.canvas);
+    r.Text().EndBatch();
 }
 
 } // namespace eng

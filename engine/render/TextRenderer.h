@@ -3,7 +3,12 @@
 // strikethrough, wrapping and nine-way alignment. Lines are laid out by the
 // same measure the interface model uses, and every glyph is rendered once
 // per size and weight into a cached texture, so a frame of text only blits.
+// A text with many glyphs not yet rendered has them rasterised ahead on a
+// few threads, each with its own font opened from the same bytes, so the
+// bitmaps are the ones one thread would make.
+#include <algorithm>
 #include <map>
+#include <string>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -14,6 +19,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
+
+typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
 
@@ -36,7 +43,32 @@ public:
     void Draw(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment = TextAnchor::UpperLeft,
               bool wrap = true, const Affine& transform = {}, float alpha = 1);
 
+    // Texts drawn between these are put off to the end, where the glyphs
+    // all of them miss are rasterised in one go, and then drawn into their
+    // places in the drawing order. Only the software surface puts them off.
+    void BeginBatch() { batching_ = true; }
+    void EndBatch();
+
     size_t CachedGlyphs() const { return glyphs_.size(); }
+    // On the software surface a text drawn alike a second time (runs,
+    // colours, box, size, alignment, alpha, fraction of a pixel; upright and
+    // unscaled) is kept as one picture and copied from then on.
+    void SetKeepRuns(bool keep) { keepRuns_ = keep; }
+    bool KeepsRuns() const { return keepRuns_; }
+    size_t KeptRuns() const {
+        return static_cast<size_t>(std::count_if(runPictures_.begin(), runPictures_.end(), [](const auto& e) { return e.second.picture != nullptr; }));
+    }
+    // Kept texts at most, and their bytes; past either they start over.
+    static constexpr size_t kMaxRunPictures = 2048;
+    static constexpr size_t kMaxRunBytes = 32u << 20;
+    // Threads the last rasterising ahead used (1: none ahead, on this thread).
+    int LastRasterThreads() const { return lastThreads_; }
+    // At most this many threads rasterise ahead (1: glyphs go one at a time as drawn).
+    void SetRasterThreads(int threads) { maxThreads_ = std::clamp(threads, 1, kMaxThreads); }
+    // Glyphs missing from a text at which they are rasterised ahead, and per thread.
+    static constexpr size_t kAheadFrom = 8;
+    static constexpr size_t kGlyphsPerThread = 4;
+    static constexpr int kMaxThreads = 8;
     // Glyph textures kept at most; past it the cache starts over.
     static constexpr size_t kMaxGlyphs = 4096;
 
@@ -46,11 +78,43 @@ private:
         float offsetX = 0;
     };
     const Glyph& GetGlyph(char32_t c, int pixelSize, bool bold);
+    void RasteriseAhead(const std::vector<std::pair<const std::vector<TextRun>*, float>>& texts);
+    void DrawNow(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
+                 const Affine& transform, float alpha);
+    // Lays the text out and hands every draw (glyphs, lines) to `out`.
+    template <class Out>
+    void Emit(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
+              const Affine& transform, float alpha, Out&& out);
+    struct RunPicture {
+        bool made = false;
+        std::unique_ptr<Texture> picture;
+        int dx = 0, dy = 0;  // its corner from the text's whole-pixel position
+    };
+    bool keepRuns_ = true;
+    std::map<std::string, RunPicture> runPictures_;
+    size_t runBytes_ = 0;
+    struct PutOff {
+        std::vector<TextRun> runs;
+        Rect rect;
+        float fontSize;
+        TextAnchor alignment;
+        bool wrap;
+        Affine transform;
+        float alpha;
+        size_t at;  // its place among the renderer's draws
+        std::vector<Rect> clips;
+    };
+    bool batching_ = false;
+    std::vector<PutOff> putOff_;
 
     Renderer& renderer_;
     std::shared_ptr<FontLibrary> fonts_;
     std::shared_ptr<FontMeasure> measure_;
     std::map<std::tuple<int, bool, char32_t>, Glyph> glyphs_;
+    // Per extra thread, its fonts by size and weight.
+    std::vector<std::map<std::pair<int, bool>, TTF_Font*>> extraFonts_;
+    int lastThreads_ = 1;
+    int maxThreads_ = kMaxThreads;
 };
 
 } // namespace eng

@@ -52,7 +52,7 @@ void LevelCardExtension::Initialize() {
             slots.push_back(slot);
         }
         SetSlots(slots);
-        if (!SetupSlots()) return;
+        if (!SetupSlots(slotCardDataGrid.rows - 1, slotCardDataGrid.columns - 1)) return;
     }
     LevelCard::Initialize();
 }

@@ -31,8 +31,14 @@ public:
     std::vector<std::string> asked;
     Level* CurrentLevel() const override { return level.Get(); }
     void ClearSaveLevelProgress() override { asked.push_back("clear"); }
-    void ResetThenStartLevel() override { asked.push_back("restart"); }
-    void IncrementLevelNumberThenRestartLevel(int delta) override { asked.push_back("level" + std::to_string(delta)); }
+    Sequence ResetThenStartLevel() override {
+        asked.push_back("restart");
+        return {};
+    }
+    Sequence IncrementLevelNumberThenRestartLevel(int32_t delta) override {
+        asked.push_back("level" + std::to_string(delta));
+        return {};
+    }
 };
 
 class DebugToolsTest : public debugtest::DebugTest {

@@ -108,6 +108,10 @@ DebugConsole* DebugConsole::Install() {
 
 void DebugConsole::Awake() {
     if (_cornerButton) _cornerButton->onClick.Add(this, [this] { Toggle(); });
+    // An option that loads a scene shows that scene, not the console over it.
+    SceneManager::sceneLoaded().Add(this, [this](Scene*, LoadSceneMode mode) {
+        if (mode == LoadSceneMode::Single) Hide();
+    });
 }
 
 void DebugConsole::Update() {

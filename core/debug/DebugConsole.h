@@ -5,7 +5,7 @@
 // ("DebugConsole/Safe/Button", bottom left inside the safe area) opens and
 // closes it; the values are read again each time it opens and after every
 // change. It lives on the keep-alive scene, one per engine, so once
-// installed it is there in every scene.
+// installed it is there in every scene; loading a scene closes it.
 #include <string>
 #include <vector>
 

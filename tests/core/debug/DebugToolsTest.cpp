@@ -215,6 +215,16 @@ TEST_F(DebugToolsTest, ConsoleListsCategoriesWithDisplayNamesAndWritesValues) {
     // The corner button closes it again.
     console->_cornerButton->onClick.Invoke();
     EXPECT_FALSE(console->IsShown());
+
+    // An option that loads a scene closes it, and it stays for the new scene.
+    SceneManager::RegisterScene("Next", [](Scene&) {});
+    console->Show();
+    SceneManager::LoadScene("Next");
+    Frames(2);
+    ASSERT_EQ(DebugConsole::Find(), console);
+    EXPECT_FALSE(console->IsShown());
+    console->_cornerButton->onClick.Invoke();
+    EXPECT_TRUE(console->IsShown());
 }
 
 TEST_F(DebugToolsTest, OptionsNeedingAMissingSceneManagerLogAndChangeNothing) {

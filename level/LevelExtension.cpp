@@ -44,7 +44,7 @@ void LevelCardExtension::Initialize() {
             SlotMono* slot = go->GetComponent<SlotMono>();
             if (!slot) slot = go->AddComponent<SlotMono>();
             if (auto* card = dynamic_cast<SlotMonoCard*>(slot)) {
-                record.ApplyTo(*card);
+                card->SetSlotCardDataVars(record);
             } else {
                 record.OnValidate();
                 slot->SetDataString(record.DataString.GetString());

@@ -235,6 +235,26 @@ TEST_F(AuthoringTwinsTest, CardTwinKeepsTheGridsWholeExtent) {
     EXPECT_EQ(Names(twin->GetSlotsWithState(SlotState::Empty)), (std::vector<std::string>{"EMPTY-S1-0", "EMPTY-S1-1"}));
 }
 
+TEST_F(AuthoringTwinsTest, CardViewTakesAndGivesAuthoringRecords) {
+    GameObject* go = GameObject::Create<RectTransform>("Level_Twin");
+    auto* twin = go->AddComponent<LevelCardExtension>();
+    twin->slotCardDataGrid.Init(std::vector{Record("S0-0", "isOpened: True\ntext: A"), Record("S0-1", "text: B")});
+    twin->Initialize();
+    auto* card = dynamic_cast<SlotMonoCard*>(twin->GetSlot("S0-1"));
+    ASSERT_NE(card, nullptr);
+    SlotCardDataExtension back = card->ToExtensionsData();
+    EXPECT_TRUE(back.Enabled);
+    EXPECT_EQ(back.Id, "S0-1");
+    EXPECT_EQ(back.DataString.text, "B");
+    // A record moved to another cell: its own id follows the cell's before the card takes it.
+    back.Id = "S1-1";
+    back.DataString.text = "C";
+    card->SetSlotCardDataVars(back);
+    EXPECT_EQ(back.DataString.id, "S1-1");
+    EXPECT_EQ(LevelSlotUtil::ParseSlotDataMap(card->DataString()),
+              LevelSlotUtil::ParseSlotDataMap("id: S1-1\ntext: C"));
+}
+
 TEST_F(AuthoringTwinsTest, WitnessRowOfATwinIsMadeButStaysEmpty) {
     GameObject* go = GameObject::Create<RectTransform>("Level_Twin");
     auto* twin = go->AddComponent<LevelCardExtension>();

@@ -13,6 +13,9 @@
 #include "app/Options.h"
 #include "app/Script.h"
 #include "core/GameScenes.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "core/debug/DebugConsole.h"
+#endif
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -75,6 +78,10 @@ void ConfigureAdverts(eng::Engine& engine, const app::Options& o) {
 
 void StartFirstScene() {
     GameScenes::Register();
+#if CASETOWN_DEBUG_TOOLS
+    // On the keep-alive scene: there in every scene from the boot on.
+    DebugConsole::Install();
+#endif
     eng::SceneManager::LoadScene(GameScenes::BootSceneName);
 }
 

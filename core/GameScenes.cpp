@@ -6,6 +6,9 @@
 #include "core/GameIniter.h"
 #include "core/GameplayGameInitHandler.h"
 #include "core/GameplayModeGroups.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "core/debug/GameplayCheat.h"
+#endif
 #include "engine/core/Scene.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -44,6 +47,9 @@ void BuildGameplayScene(Scene&) {
     auto* initer = initerGo->AddComponent<GameIniter>();
     initer->gameManagerTemplate = GameManagerPrefab();
     initer->initHandlers.push_back(Ref<BaseGameInitHandler>(handler));
+#if CASETOWN_DEBUG_TOOLS
+    GameObject::Create("GameplayCheat")->AddComponent<GameplayCheat>();
+#endif
 }
 
 } // namespace

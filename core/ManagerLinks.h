@@ -35,6 +35,12 @@ public:
         impl_ = impl;
     }
     I* Get() const { return owner_.Get() ? impl_ : nullptr; }
+    // Forgets `impl` when it is the one installed (a newer one stays).
+    void Clear(const I* impl) {
+        if (impl_ != impl) return;
+        owner_ = {};
+        impl_ = nullptr;
+    }
 
 private:
     eng::Ref<eng::Object> owner_;

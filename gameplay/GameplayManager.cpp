@@ -179,6 +179,9 @@ void GameplayManager::SetInput(bool on) {
 // ---- the start hook ----
 
 void GameplayManager::Start() {
+#if CASETOWN_DEBUG_TOOLS
+    DebugTools::Gameplay().Set(this);
+#endif
     if (auto* inv = KitLinks::InventoryManager())
         itemChanged_ = inv->ItemChangedCallback.Add(this, [this](const GameItem& item) { OnItemChanged(item); });
     GameplayViewManager* views = ViewManager.Get();
@@ -241,7 +244,12 @@ void GameplayManager::Start() {
     eng::Engine::Current().PostAfter(3.0, this, [this] { DownloadAssets(); });
 }
 
-void GameplayManager::OnDestroy() { itemChanged_.Disconnect(); }
+void GameplayManager::OnDestroy() {
+    itemChanged_.Disconnect();
+#if CASETOWN_DEBUG_TOOLS
+    DebugTools::Gameplay().Clear(this);
+#endif
+}
 
 void GameplayManager::OnApplicationQuit() { CheckToSaveLevelProgress(CurrentLevel()); }
 

@@ -32,6 +32,9 @@
 #include "gameplay/GameplayOpenState.h"
 #include "gameplay/LevelEndRules.h"
 #include "level/SlotMono.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "core/debug/DebugTools.h"
+#endif
 
 class AudioManager;
 class BoosterBuyPopup;
@@ -63,7 +66,13 @@ struct SpecialLevelConfig {
     void Read(eng::JsonReader& r);
 };
 
-class GameplayManager : public eng::Component, public IAnalyticsExtraDataProvider, public IGameplayOpenState {
+// In debug builds the cheats reach it as their gameplay target.
+class GameplayManager : public eng::Component,
+                        public IAnalyticsExtraDataProvider,
+#if CASETOWN_DEBUG_TOOLS
+                        public DebugTools::GameplayTarget,
+#endif
+                        public IGameplayOpenState {
 public:
     static constexpr std::string_view MainProgressPrefKey = "PrefKey_MainProgress";
 

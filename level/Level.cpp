@@ -114,14 +114,18 @@ bool Level::FailSetup(int recordNumber, const SlotMono& slot, const std::string&
     return false;
 }
 
-bool Level::SetupSlots() {
+bool Level::SetupSlots() { return SetupSlotsFrom(-1, -1); }
+
+bool Level::SetupSlotsFrom(int32_t maxRow, int32_t maxCol) {
+    // Held to the grid sizes a record can name: a slip never builds a field of holes.
+    maxRow = std::clamp(maxRow, -1, LevelSlotUtil::MaxGridIndex);
+    maxCol = std::clamp(maxCol, -1, LevelSlotUtil::MaxGridIndex);
     struct Placed {
         SlotMono* slot;
         LevelSlotUtil::SlotRecord record;
     };
     std::vector<Placed> placed;
     std::map<std::pair<int32_t, int32_t>, std::pair<int, std::string>> taken;
-    int32_t maxRow = -1, maxCol = -1;
     int number = 0;
     for (const auto& ref : _slots) {
         SlotMono* slot = ref.Get();

@@ -186,6 +186,10 @@ public:
 protected:
     // The creation hook: the two-chance A/B groups (C, E, F) play with life 2.
     void Awake() override;
+    // SetupSlots with the largest row and column index starting at these
+    // instead of -1: the holes, and the answers' "*" ranges, reach at least
+    // that far (the authoring twins keep the grid they were given).
+    bool SetupSlotsFrom(int32_t maxRow, int32_t maxCol);
 
     // Add-ons in list order, or none before InitializeAddon.
     template <class F>

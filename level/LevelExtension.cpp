@@ -44,7 +44,7 @@ void LevelCardExtension::Initialize() {
             SlotMono* slot = go->GetComponent<SlotMono>();
             if (!slot) slot = go->AddComponent<SlotMono>();
             if (auto* card = dynamic_cast<SlotMonoCard*>(slot)) {
-                record.ApplyTo(*card);
+                card->SetSlotCardDataVars(record);
             } else {
                 record.OnValidate();
                 slot->SetDataString(record.DataString.GetString());
@@ -52,7 +52,7 @@ void LevelCardExtension::Initialize() {
             slots.push_back(slot);
         }
         SetSlots(slots);
-        if (!SetupSlots()) return;
+        if (!SetupSlots(slotCardDataGrid.rows - 1, slotCardDataGrid.columns - 1)) return;
     }
     LevelCard::Initialize();
 }

@@ -31,6 +31,10 @@ public:
     static constexpr eng::Vec2 kTwinSlotDistance{425, -490};
     LevelExtension();
 
+    using Level::SetupSlots;
+    // The holes and the "*" answer ranges reach at least row maxRow and column maxCol.
+    bool SetupSlots(int32_t maxRow, int32_t maxCol) { return SetupSlotsFrom(maxRow, maxCol); }
+
     // False while in edit mode.
     bool CheckWin() const { return !IsEditMode && Level::CheckWin(); }
     bool CheckLose() const { return !IsEditMode && Level::CheckLose(); }
@@ -47,8 +51,10 @@ public:
 
     // With no slots yet, one card per authored record of the grid, in
     // row-major order (fillers skipped, the holes are the level's to fill),
-    // set up; then as the card level.
+    // set up over the grid's whole extent; then as the card level.
     void Initialize() override;
+    using Level::SetupSlots;
+    bool SetupSlots(int32_t maxRow, int32_t maxCol) { return SetupSlotsFrom(maxRow, maxCol); }
     // The witness row is made under the level when the limit is above 0,
     // but not filled: it shows nothing.
     void InitializeLevelWitnessCard(const GameItem& cost);

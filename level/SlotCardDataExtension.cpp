@@ -52,9 +52,10 @@ std::string SlotCardDataExtension::Validate() const {
     return report;
 }
 
-void SlotCardDataExtension::ApplyTo(SlotMonoCard& card) {
-    OnValidate();
-    card.SetSlotCardDataVars(ToSlotCardData());
+// The card view's side of the authoring records lives here, with the records.
+void SlotMonoCard::SetSlotCardDataVars(SlotCardDataExtension& record) {
+    record.OnValidate();
+    SetSlotCardDataVars(record.ToSlotCardData());
 }
 
-SlotCardDataExtension SlotCardDataExtension::FromCard(const SlotMonoCard& card) { return SlotCardDataExtension(card.ToData()); }
+SlotCardDataExtension SlotMonoCard::ToExtensionsData() const { return SlotCardDataExtension(ToData()); }

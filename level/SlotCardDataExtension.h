@@ -8,7 +8,6 @@
 #include "level/SlotCardData.h"
 
 class PortraitModel;
-class SlotMonoCard;
 
 class SlotCardDataExtension {
 public:
@@ -35,9 +34,4 @@ public:
     // empty when nothing is: a filler, an id that is not "S<row>-<col>" (or
     // differs from the record's), or answers that name no cell.
     std::string Validate() const;
-
-    // A card view takes the record (validated first, its text written from the structured record).
-    void ApplyTo(SlotMonoCard& card);
-    // An enabled record of a card's current values.
-    static SlotCardDataExtension FromCard(const SlotMonoCard& card);
 };

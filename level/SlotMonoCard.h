@@ -18,6 +18,8 @@
 #include "level/SlotCardData.h"
 #include "level/SlotMono.h"
 
+class SlotCardDataExtension;
+
 class SlotMonoCard : public SlotMono {
     friend class CardTemplates;
 
@@ -47,6 +49,10 @@ public:
     // portrait shown at once, the opened one kept for the Opened look.
     void SetSlotCardDataVars(const SlotCardData& data);
     SlotCardData ToData() const;
+    // An authoring record: validated first, its text written from its fields.
+    void SetSlotCardDataVars(SlotCardDataExtension& record);
+    // An enabled authoring record of the card's current values.
+    SlotCardDataExtension ToExtensionsData() const;
 
     // ---- slot hooks ----
     eng::Transform* GetTopSpawnRef() override;

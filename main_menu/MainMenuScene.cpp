@@ -2,6 +2,9 @@
 
 #include "core/FullLoadingGameInitHandler.h"
 #include "core/GameIniter.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "core/debug/GameCheat.h"
+#endif
 #include "core/GameScenes.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
@@ -42,4 +45,7 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     auto* initer = initerGo->AddComponent<GameIniter>();
     initer->gameManagerTemplate = gameManager;
     initer->initHandlers.push_back(Ref<BaseGameInitHandler>(handler));
+#if CASETOWN_DEBUG_TOOLS
+    GameObject::Create("GameCheat")->AddComponent<GameCheat>();
+#endif
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitTemplates.h"
+#include "ui_kit/SafeArea.h"
 
 using namespace eng;
 
@@ -62,22 +63,31 @@ DebugConsole* DebugConsole::Install() {
 
     Engine::BuildScope scope(Engine::Current());
     auto* console = root->AddComponent<DebugConsole>();
-    // The corner button: top right, small enough to stay out of play.
-    GameObject* corner = GameObject::Create<RectTransform>("Button", root);
-    corner->transformAs<RectTransform>()->Set({1, 1}, {1, 1}, {1, 1}, {-12, -12}, {120, 72});
-    KitTemplates::Sliced(corner, KitArt::Rounded(), KitArt::kRed.WithAlpha(0.8f));
-    console->_cornerButton = corner->AddComponent<Button>();
-    KitTemplates::Label(KitTemplates::Stretched("Label", corner), "DBG", KitArt::kLabelSize, KitArt::kLight)
-        ->SetRaycastTarget(false);
+    // Everything stays inside the safe area, clear of notches and the home bar.
+    GameObject* safe = KitTemplates::Stretched(kSafeAreaName, root);
+    safe->AddComponent<SafeArea>()->AdjustCanvasScaler = false;
 
-    GameObject* panel = KitTemplates::Stretched("Panel", root);
-    panel->transformAs<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -50}, {-40, -220});
+    // The panel leaves the bottom strip to the corner button, which stays
+    // reachable to close it.
+    GameObject* panel = KitTemplates::Stretched("Panel", safe);
+    panel->transformAs<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, kPanelBottom / 2 - 10},
+                                             {-40, -kPanelBottom - 20});
     panel->AddComponent<Image>()->SetColor(KitArt::kBackground.WithAlpha(0.95f));
     KitTemplates::Label(KitTemplates::TopLeft("Title", panel, {30, 20}, {600, 80}), "Debug", KitArt::kTitleSize,
                         KitArt::kGold, true, TextAnchor::MiddleLeft);
     Button* close = FlatButton(panel, "Close", "Close", {0, 20}, {200, 80}, KitArt::kSteelDark);
     close->rectTransform().Set({1, 1}, {1, 1}, {1, 1}, {-30, -20}, {200, 80});
     close->onClick.Add(console, [console] { console->Hide(); });
+
+    // The corner button: bottom left, where no scene puts anything a player
+    // uses (the gameplay bar's toggle and the clue scene's buttons start
+    // further in).
+    GameObject* corner = GameObject::Create<RectTransform>("Button", safe);
+    corner->transformAs<RectTransform>()->Set({0, 0}, {0, 0}, {0, 0}, {kCornerInset, kCornerInset}, kCornerSize);
+    KitTemplates::Sliced(corner, KitArt::Rounded(), KitArt::kRed.WithAlpha(0.8f));
+    console->_cornerButton = corner->AddComponent<Button>();
+    KitTemplates::Label(KitTemplates::Stretched("Label", corner), "DBG", KitArt::kLabelSize, KitArt::kLight)
+        ->SetRaycastTarget(false);
 
     GameObject* viewport = GameObject::Create<RectTransform>("Viewport", panel);
     viewport->transformAs<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -60}, {-40, -140});
@@ -98,6 +108,10 @@ DebugConsole* DebugConsole::Install() {
 
 void DebugConsole::Awake() {
     if (_cornerButton) _cornerButton->onClick.Add(this, [this] { Toggle(); });
+    // An option that loads a scene shows that scene, not the console over it.
+    SceneManager::sceneLoaded().Add(this, [this](Scene*, LoadSceneMode mode) {
+        if (mode == LoadSceneMode::Single) Hide();
+    });
 }
 
 void DebugConsole::Update() {

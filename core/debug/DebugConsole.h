@@ -2,9 +2,10 @@
 // The debug console: a panel over everything that lists the options of
 // DebugConsoleOptions by category, under their display names, as number
 // fields, switches, choices and action buttons. F1 or the corner button
-// ("DebugConsole/Button") opens and closes it; the values are read again
-// each time it opens and after every change. It lives on the keep-alive
-// scene, one per engine.
+// ("DebugConsole/Safe/Button", bottom left inside the safe area) opens and
+// closes it; the values are read again each time it opens and after every
+// change. It lives on the keep-alive scene, one per engine, so once
+// installed it is there in every scene; loading a scene closes it.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ public:
     static constexpr eng::Key kToggleKey = eng::Key::F1;
     static constexpr int kSortingOrder = 32000;
     static constexpr float kRowHeight = 96;
+    static constexpr const char* kSafeAreaName = "Safe";
+    static constexpr eng::Vec2 kCornerSize{110, 64};
+    static constexpr float kCornerInset = 10;
+    // The panel's bottom edge, above the corner button.
+    static constexpr float kPanelBottom = kCornerInset * 2 + kCornerSize.y;
 
     // Makes the console once for the current engine (debug builds only);
     // null outside debug builds.

@@ -6,9 +6,11 @@
 // reads as absent and the tools log that it is missing.
 //
 // This folder is compiled into debug builds only (see cmake/Game.cmake).
+#include <cstdint>
 #include <functional>
 
 #include "core/ManagerLinks.h"
+#include "engine/tween/Sequence.h"
 
 class Level;
 
@@ -19,14 +21,15 @@ bool IsDebugBuild();
 // Tests force the answer; null goes back to the porting layer's.
 void SetDebugBuildOverride(std::function<bool()> answer);
 
-// What the debug tools ask of the gameplay scene's manager.
+// What the debug tools ask of the gameplay scene's manager, under the
+// manager's own signatures (the tools drop the restart's sequence).
 class GameplayTarget {
 public:
     virtual ~GameplayTarget() = default;
     virtual Level* CurrentLevel() const = 0;
     virtual void ClearSaveLevelProgress() = 0;
-    virtual void ResetThenStartLevel() = 0;
-    virtual void IncrementLevelNumberThenRestartLevel(int delta) = 0;
+    virtual eng::Sequence ResetThenStartLevel() = 0;
+    virtual eng::Sequence IncrementLevelNumberThenRestartLevel(int32_t increment) = 0;
 };
 
 // What the debug tools ask of the menu's town manager.

@@ -1,5 +1,6 @@
 #include "core/debug/TestCluesScene.h"
 
+#include "core/BannerRectHandler.h"
 #include "core/GameConstants.h"
 #include "core/GameIniter.h"
 #include "core/GameScenes.h"
@@ -30,8 +31,8 @@ Text* TopText(GameObject* canvas, const char* name, float top, float height, flo
     return t;
 }
 
-Button* BottomButton(GameObject* canvas, const char* name, const char* label, float x) {
-    Button* b = KitTemplates::RaisedButton(canvas, name, label, {0, 0}, {220, 120}, KitArt::kSteel, KitArt::kSteelDark,
+Button* BottomButton(GameObject* parent, const char* name, const char* label, float x) {
+    Button* b = KitTemplates::RaisedButton(parent, name, label, {0, 0}, {220, 120}, KitArt::kSteel, KitArt::kSteelDark,
                                            KitArt::kLight);
     b->rectTransform().Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {x, 70}, {220, 120});
     return b;
@@ -59,7 +60,8 @@ TestCluesFocusView* BuildFocusView(GameObject* canvas) {
 }
 
 template <class LevelManagerT>
-void BuildModeGroup(GameObject* group, Camera* camera, Transform* levelParent, TestCluesViewManager* views) {
+void BuildModeGroup(GameObject* group, Camera* camera, Transform* levelParent, TestCluesViewManager* views,
+                    BannerRectHandler* banner) {
     GameObject* go = GameObject::Create("TestCluesManager", group);
     auto* rig = go->AddComponent<TestCluesCamera>();
     rig->_camera = camera;
@@ -72,6 +74,7 @@ void BuildModeGroup(GameObject* group, Camera* camera, Transform* levelParent, T
     manager->_inputManager = input;
     manager->_levelManager = levels;
     manager->_viewManager = views;
+    manager->_bannerRectHandler = banner;
 }
 
 } // namespace
@@ -100,9 +103,13 @@ void TestCluesScene::Build(Scene&) {
     auto* views = ui->AddComponent<TestCluesViewManager>();
     views->_levelNameText = TopText(ui, "LevelName", 40, 90, KitArt::kTitleSize, KitArt::kGold, true);
     views->_levelInfoText = TopText(ui, "LevelInfo", 140, 170, KitArt::kLabelSize, KitArt::kLight, false);
-    views->_prevButton = BottomButton(ui, "PrevButton", "<", -300);
-    views->_nextButton = BottomButton(ui, "NextButton", ">", 300);
-    GameObject* field = GameObject::Create<RectTransform>("LevelNumberInput", ui);
+    // The controls at the bottom stay above a banner.
+    GameObject* controls = KitTemplates::Stretched("Controls", ui);
+    auto* banner = ui->AddComponent<BannerRectHandler>();
+    banner->AddSafeAreaRect(controls->transformAs<RectTransform>(), false);
+    views->_prevButton = BottomButton(controls, "PrevButton", "<", -300);
+    views->_nextButton = BottomButton(controls, "NextButton", ">", 300);
+    GameObject* field = GameObject::Create<RectTransform>("LevelNumberInput", controls);
     field->transformAs<RectTransform>()->Set({0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 70}, {300, 120});
     KitTemplates::Sliced(field, KitArt::Rounded(), KitArt::kPanelLight);
     auto* input = field->AddComponent<InputField>();
@@ -122,7 +129,7 @@ void TestCluesScene::Build(Scene&) {
     struct ModeGroup {
         GameplayMode mode;
         const char* name;
-        void (*build)(GameObject*, Camera*, Transform*, TestCluesViewManager*);
+        void (*build)(GameObject*, Camera*, Transform*, TestCluesViewManager*, BannerRectHandler*);
     };
     const ModeGroup groups[] = {
         {GameplayMode::Main, "Main", &BuildModeGroup<TestCluesLevelManager>},
@@ -132,7 +139,7 @@ void TestCluesScene::Build(Scene&) {
     for (const ModeGroup& g : groups) {
         GameObject* group = GameObject::Create(g.name, modes);
         group->SetActive(false);
-        g.build(group, camera, &world->transform(), views);
+        g.build(group, camera, &world->transform(), views, banner);
         handler->_modeGOs.push_back({g.mode, {Ref<GameObject>(group)}});
     }
     auto* initer = initerGo->AddComponent<GameIniter>();

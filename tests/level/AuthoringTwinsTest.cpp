@@ -183,6 +183,78 @@ TEST_F(AuthoringTwinsTest, CardTwinSetsUpFromTheGridAndHoldsBackTheEndInEditMode
     EXPECT_FALSE(twin->SlotCardsData().has_value());
 }
 
+TEST_F(AuthoringTwinsTest, TwinSetupReachesTheGivenLargestRowAndColumn) {
+    struct Case {
+        int32_t maxRow, maxCol;
+        std::vector<std::string> holes;  // beside the authored S0-0 and S0-1
+    };
+    const std::vector<Case> cases = {
+        {-1, -1, {}},  // as the run-time level
+        {0, 0, {}},    // below the slots' own: theirs count
+        {1, 2, {"EMPTY-S0-2", "EMPTY-S1-0", "EMPTY-S1-1", "EMPTY-S1-2"}},
+        {0, 3, {"EMPTY-S0-2", "EMPTY-S0-3"}},
+        {-7, -7, {}},  // nonsense starting values count as none
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.maxRow) + "," + std::to_string(c.maxCol));
+        GameObject* go = GameObject::Create<RectTransform>("Level_Twin");
+        auto* twin = go->AddComponent<LevelExtension>();
+        std::vector<SlotMono*> slots;
+        for (const char* r : {"id: S0-0\nanswer: 0-*", "id: S0-1", "id: S0-0\ntext: gone"}) {
+            auto* s = GameObject::Create<RectTransform>("Slot", go)->AddComponent<SlotMono>();
+            s->SetDataString(r);
+            slots.push_back(s);
+        }
+        twin->SetSlots(slots);
+        // A slot whose object is gone is skipped, not read (here it would clash with S0-0).
+        DestroyImmediate(&slots.back()->gameObject());
+        ASSERT_TRUE(twin->SetupSlots(c.maxRow, c.maxCol));
+        EXPECT_EQ(Ids(twin->GetNonEmptySlots()), (std::vector<std::string>{"S0-0", "S0-1"}));
+        EXPECT_EQ(Names(twin->GetSlotsWithState(SlotState::Empty)), c.holes);
+        EXPECT_EQ(Ids(twin->GetSlot("S0-0")->AnswerSlots()), (std::vector<std::string>{"S0-0", "S0-1"}));
+        DestroyImmediate(go);
+    }
+    // A huge starting value is held to the largest grid a record can name.
+    GameObject* go = GameObject::Create<RectTransform>("Level_Twin");
+    auto* twin = go->AddComponent<LevelExtension>();
+    twin->SetSlots({GameObject::Create<RectTransform>("Slot", go)->AddComponent<SlotMono>()});
+    twin->Slots()[0]->SetDataString("id: S0-0");
+    ASSERT_TRUE(twin->SetupSlots(1000000, 0));
+    EXPECT_EQ(twin->Slots().size(), static_cast<size_t>(LevelSlotUtil::MaxGridIndex + 1));
+}
+
+TEST_F(AuthoringTwinsTest, CardTwinKeepsTheGridsWholeExtent) {
+    GameObject* go = GameObject::Create<RectTransform>("Level_Twin");
+    auto* twin = go->AddComponent<LevelCardExtension>();
+    twin->slotCardDataGrid.Init(std::vector{Record("S0-0", "text: A"), Record("S0-1", "isCriminal: True")});
+    // The designer adds a row of empty cells under the two records.
+    twin->slotCardDataGrid.rows = 2;
+    twin->slotCardDataGrid.UpdateSlotCardsData();
+    twin->Initialize();
+    EXPECT_EQ(Ids(twin->GetNonEmptySlots()), (std::vector<std::string>{"S0-0", "S0-1"}));
+    EXPECT_EQ(Names(twin->GetSlotsWithState(SlotState::Empty)), (std::vector<std::string>{"EMPTY-S1-0", "EMPTY-S1-1"}));
+}
+
+TEST_F(AuthoringTwinsTest, CardViewTakesAndGivesAuthoringRecords) {
+    GameObject* go = GameObject::Create<RectTransform>("Level_Twin");
+    auto* twin = go->AddComponent<LevelCardExtension>();
+    twin->slotCardDataGrid.Init(std::vector{Record("S0-0", "isOpened: True\ntext: A"), Record("S0-1", "text: B")});
+    twin->Initialize();
+    auto* card = dynamic_cast<SlotMonoCard*>(twin->GetSlot("S0-1"));
+    ASSERT_NE(card, nullptr);
+    SlotCardDataExtension back = card->ToExtensionsData();
+    EXPECT_TRUE(back.Enabled);
+    EXPECT_EQ(back.Id, "S0-1");
+    EXPECT_EQ(back.DataString.text, "B");
+    // A record moved to another cell: its own id follows the cell's before the card takes it.
+    back.Id = "S1-1";
+    back.DataString.text = "C";
+    card->SetSlotCardDataVars(back);
+    EXPECT_EQ(back.DataString.id, "S1-1");
+    EXPECT_EQ(LevelSlotUtil::ParseSlotDataMap(card->DataString()),
+              LevelSlotUtil::ParseSlotDataMap("id: S1-1\ntext: C"));
+}
+
 TEST_F(AuthoringTwinsTest, WitnessRowOfATwinIsMadeButStaysEmpty) {
     GameObject* go = GameObject::Create<RectTransform>("Level_Twin");
     auto* twin = go->AddComponent<LevelCardExtension>();

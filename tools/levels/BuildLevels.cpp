@@ -9,7 +9,9 @@
 // source is turned into the template assets/levels/<name>.json (slot records
 // with clue texts, answers and notes, a portrait per card) and checked: the
 // clues must force exactly one assignment of criminals, one forced card
-// after another. A source that fails stops the run. Edit a source by hand
+// after another. The slot records are written through the authoring grid,
+// which also checks that the cards fill their grid, one per cell, with ids
+// and answers it can read. A source that fails stops the run. Edit a source by hand
 // and run again to rewrite its template.
 #include <cstdio>
 #include <filesystem>
@@ -21,9 +23,12 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "level/CardTemplates.h"
+#include "level/DataString.h"
 #include "level/LevelPuzzle.h"
 #include "level/LevelSlotUtil.h"
 #include "level/PortraitRepo.h"
+#include "level/SlotCardDataExtension.h"
+#include "level/SlotCardDataGrid.h"
 
 namespace fs = std::filesystem;
 using eng::Json;
@@ -289,7 +294,8 @@ Json ModelJson(const PortraitModel& m) {
             {"_partModels", parts}};
 }
 
-Json TemplateJson(const Level& l, const PortraitRepo& portraits, uint64_t seed) {
+// The level template, or null with `problem` set when its cards do not fill their grid.
+Json TemplateJson(const Level& l, const PortraitRepo& portraits, uint64_t seed, std::string& problem) {
     eng::Random random(seed);
     const int criminals = static_cast<int>(std::count_if(l.cards.begin(), l.cards.end(), [](const Card& c) { return c.criminal; }));
     const std::string snake = [&] {
@@ -297,18 +303,43 @@ Json TemplateJson(const Level& l, const PortraitRepo& portraits, uint64_t seed) 
         for (char ch : l.name) s += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         return s;
     }();
-    Json cards = Json::array();
+    // The records go through the authoring grid, as a designer's would: it
+    // places them by id and writes each record text from its fields.
+    std::vector<SlotCardDataExtension> records;
     for (const Card& c : l.cards) {
-        Json lines = Json::array({"id: " + Id(c.r, c.c)});
-        if (c.opened) lines.push_back("isOpened: True");
-        if (c.criminal) lines.push_back("isCriminal: True");
-        lines.push_back("text: " + Text(c.clue, c.r, c.c));
-        lines.push_back(std::string("note: ") + (c.clue.aboutCriminals ? "criminals " : "innocents ") +
-                        std::to_string(c.clue.count));
-        lines.push_back("answer: " + Answer(c.clue, l.rows, l.cols));
+        ::DataString data;
+        data.id = Id(c.r, c.c);
+        data.isOpened = c.opened;
+        data.isCriminal = c.criminal;
+        data.text = Text(c.clue, c.r, c.c);
+        data.note = std::string(c.clue.aboutCriminals ? "criminals " : "innocents ") + std::to_string(c.clue.count);
+        data.answer = std::vector<std::string>{Answer(c.clue, l.rows, l.cols)};
+        std::shared_ptr<PortraitModel> face;
+        if (auto config = portraits.GetPortraitConfig(c.portrait)) face = config->GetRandomPortraitModel(random);
+        SlotCardDataExtension record(data.id, data.GetString(), "", "", face, nullptr);
+        record.OnValidate();
+        records.push_back(std::move(record));
+    }
+    SlotCardDataGrid grid;
+    grid.Init(records);
+    if (grid.rows != l.rows || grid.columns != l.cols) {
+        problem = "the cards make a " + std::to_string(grid.columns) + "x" + std::to_string(grid.rows) + " grid, not " +
+                  std::to_string(l.cols) + "x" + std::to_string(l.rows);
+        return {};
+    }
+    Json cards = Json::array();
+    for (const SlotCardDataExtension& cell : *grid.slotCardsData) {
+        if (std::string report = cell.Validate(); !report.empty()) {
+            problem = (cell.Enabled ? cell.Id + ": " : "") + report;
+            return {};
+        }
+        const SlotCardData record = cell.ToSlotCardData();
+        // One line per field keeps the template readable in a diff.
+        Json lines = Json::array();
+        std::istringstream text(record.DataString());
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
         Json card = {{"DataString", lines}};
-        if (auto config = portraits.GetPortraitConfig(c.portrait))
-            card["ClosedPortraitModel"] = ModelJson(*config->GetRandomPortraitModel(random));
+        if (record.ClosedPortraitModel()) card["ClosedPortraitModel"] = ModelJson(*record.ClosedPortraitModel());
         cards.push_back(card);
     }
     const eng::Vec2 d = CardTemplates::SlotDistance;
@@ -384,7 +415,13 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        Write(target, TemplateJson(level, *portraits, seed));
+        Json levelTemplate = TemplateJson(level, *portraits, seed, problem);
+        if (levelTemplate.is_null()) {
+            std::fprintf(stderr, "%s: %s\n", name.c_str(), problem.c_str());
+            ++failures;
+            continue;
+        }
+        Write(target, levelTemplate);
         std::printf("%s: %dx%d\n", name.c_str(), level.cols, level.rows);
     }
     return failures ? 1 : 0;

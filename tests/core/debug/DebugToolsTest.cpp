@@ -31,8 +31,14 @@ public:
     std::vector<std::string> asked;
     Level* CurrentLevel() const override { return level.Get(); }
     void ClearSaveLevelProgress() override { asked.push_back("clear"); }
-    void ResetThenStartLevel() override { asked.push_back("restart"); }
-    void IncrementLevelNumberThenRestartLevel(int delta) override { asked.push_back("level" + std::to_string(delta)); }
+    Sequence ResetThenStartLevel() override {
+        asked.push_back("restart");
+        return {};
+    }
+    Sequence IncrementLevelNumberThenRestartLevel(int32_t delta) override {
+        asked.push_back("level" + std::to_string(delta));
+        return {};
+    }
 };
 
 class DebugToolsTest : public debugtest::DebugTest {
@@ -209,6 +215,16 @@ TEST_F(DebugToolsTest, ConsoleListsCategoriesWithDisplayNamesAndWritesValues) {
     // The corner button closes it again.
     console->_cornerButton->onClick.Invoke();
     EXPECT_FALSE(console->IsShown());
+
+    // An option that loads a scene closes it, and it stays for the new scene.
+    SceneManager::RegisterScene("Next", [](Scene&) {});
+    console->Show();
+    SceneManager::LoadScene("Next");
+    Frames(2);
+    ASSERT_EQ(DebugConsole::Find(), console);
+    EXPECT_FALSE(console->IsShown());
+    console->_cornerButton->onClick.Invoke();
+    EXPECT_TRUE(console->IsShown());
 }
 
 TEST_F(DebugToolsTest, OptionsNeedingAMissingSceneManagerLogAndChangeNothing) {

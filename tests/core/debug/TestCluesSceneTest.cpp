@@ -1,12 +1,15 @@
 // The clue test scene: the mode handed over and deleted once read, the
 // debug override, every card opened with its authored clue, navigation by
-// buttons and number, the info text, a tap that springs back, a held card
-// read large, and a picture of a shipped level.
+// buttons and number, the info text, the bottom controls kept above the
+// banner, a tap that springs back, a held card read large, and a picture of
+// a shipped level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
+#include "core/BannerRectHandler.h"
 #include "core/GameConstants.h"
 #include "core/GameIniter.h"
 #include "core/debug/TestCluesInitHandler.h"
@@ -187,6 +190,25 @@ TEST_F(TestCluesSceneTest, EveryShippedLevelShowsEveryClue) {
             }
         }
         EXPECT_GE(seen.size(), mode == GameplayMode::Main ? 24u : 12u);
+    }
+}
+
+TEST_F(TestCluesSceneTest, BottomControlsStayAboveTheBanner) {
+    TestCluesInitHandler::StartTest(GameplayMode::Main);
+    Reveal();
+    ASSERT_NE(Manager(), nullptr);
+    BannerRectHandler* banner = Manager()->_bannerRectHandler.Get();
+    ASSERT_NE(banner, nullptr);
+    TestCluesViewManager* views = Manager()->_viewManager.Get();
+    for (GameObject* control : {&views->_prevButton->gameObject(), &views->_nextButton->gameObject(),
+                                &views->_levelNumberInput->gameObject()}) {
+        SCOPED_TRACE(control->name());
+        const auto* area = control->parent() ? control->parent()->transformAs<RectTransform>() : nullptr;
+        ASSERT_NE(area, nullptr);
+        const auto& listed = banner->RectTransforms();
+        EXPECT_TRUE(std::any_of(listed.begin(), listed.end(), [&](const Ref<RectTransform>& r) { return r.Get() == area; }));
+        // The banner is hidden in this scene: the area reaches the bottom.
+        EXPECT_NEAR(area->offsetMin().y, 0, 0.01);
     }
 }
 

@@ -266,8 +266,16 @@ void CardTutorialLevelAddon::BuildLook() {
     _holeRight = dim("DimRight");
 
     GameObject* toggleButton = nullptr;
-    if (InputToggleView* toggle = vm->ToggleView.Get())
+    if (InputToggleView* toggle = vm->ToggleView.Get()) {
         if (Button* capture = toggle->_captureButton.Get()) toggleButton = &capture->gameObject();
+        if (Button* open = toggle->_openButton.Get()) {
+            GameObject* p = MakePointer("ModeFinger", &open->gameObject());
+            p->transformAs<RectTransform>()->SetAnchoredPosition({0, 150});
+            p->SetActive(false);
+            _hudObjects.emplace_back(p);
+            _modePointer = p;
+        }
+    }
 
     for (size_t i = 0; i < _steps.size(); ++i) {
         TutorialStep& step = _steps[i];
@@ -303,7 +311,17 @@ void CardTutorialLevelAddon::BuildLook() {
     }
 }
 
-void CardTutorialLevelAddon::LateUpdate() { PlaceLook(); }
+void CardTutorialLevelAddon::LateUpdate() {
+    if (GameObject* pointer = _modePointer.Get()) {
+        const TutorialStep* step = ActiveStep();
+        GameplayManager* gm = _gpManager.Get();
+        const bool pointing = step && std::any_of(step->_fingerGOs.begin(), step->_fingerGOs.end(),
+                                                  [](const Ref<GameObject>& f) { return f && f->activeSelf(); });
+        const bool show = pointing && gm && !step->HasCriminalSlot() && !gm->IsOpenMode();
+        if (pointer->activeSelf() != show) pointer->SetActive(show);
+    }
+    PlaceLook();
+}
 
 void CardTutorialLevelAddon::PlaceLook() {
     CanvasGroup* layer = _tutorialBlockerCanvasGroup.Get();

@@ -55,6 +55,9 @@ public:
     bool _hasSwitchTutorial = false;
     // -1 until the intro ends: the openings of the level's start are no step's.
     int _activeStepIndex = -1;
+    // Over the innocent button while an innocent step points at its cards in
+    // the criminal mode, where they would refuse the tap.
+    eng::Ref<eng::GameObject> _modePointer;
 
     void ReadValues(eng::JsonReader& values) override;
     void OnGameplayAndLevelCreated(eng::Ref<GameplayManager> gpManager, Level* level) override;

@@ -196,10 +196,13 @@ TEST_F(CardTutorialTest, FirstTutorialLeadsStepByStepAndTeachesTheToggle) {
     EXPECT_TRUE(InputOn());
     EXPECT_FALSE(On(Views()->tutorialBlocker));
     EXPECT_FALSE(On(Views()->tutorialFoucusLv2));
-    Tap("S1-1");  // still in the criminal mode
+    Tap("S1-1");  // still in the criminal mode, which the innocent button's pointer points out
     EXPECT_TRUE(Slot("S1-1")->IsClosed());
+    EXPECT_TRUE(On(a->_modePointer));
     EXPECT_TRUE(CurrentLevel()->CanSwitchToggle(true));
     gm->OnToggleClickedCallback(true);
+    Frames(1);
+    EXPECT_FALSE(On(a->_modePointer));
     Tap("S1-1");
     EXPECT_TRUE(a->IsOver());
     EXPECT_TRUE(CurrentLevel()->IsWin());

@@ -1,12 +1,16 @@
 // The automation script that plays the first main levels from the start of
 // the game never guesses: replayed against each level's puzzle, every card
 // it taps is one that the cards known at that moment force, tapped in the
-// mode its side needs, and each level ends with every card known.
+// mode its side needs, and each level ends with every card known. A level
+// with a card tutorial is played in the tutorial's order, and every step of
+// a shipped tutorial asks only for cards the clues open at that moment force.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
+#include "engine/core/Assets.h"
 #include "level/LevelPuzzle.h"
 #include "level/LevelTemplate.h"
 #include "support/EngineFixture.h"
@@ -14,6 +18,21 @@
 namespace {
 
 using ScriptedPlayTest = testsupport::EngineTest;
+
+// The card ids of each step of the template's card tutorial (none without one).
+std::vector<std::vector<std::string>> TutorialSteps(const LevelTemplate& t) {
+    std::vector<std::vector<std::string>> steps;
+    for (const auto& addon : t.Values()._levelAddons) {
+        if (addon.type != "TutorialCardLevelAddon1" && addon.type != "TutorialCardLevelAddon2") continue;
+        for (const auto& step : addon.values.value("_steps", eng::Json::array()))
+            steps.push_back(step.value("_targetSlots", std::vector<std::string>{}));
+    }
+    return steps;
+}
+
+size_t IndexOf(const LevelPuzzle& puzzle, const std::string& id) {
+    return static_cast<size_t>(std::find(puzzle.ids.begin(), puzzle.ids.end(), id) - puzzle.ids.begin());
+}
 
 TEST_F(ScriptedPlayTest, TheFiveLevelScriptTapsOnlyForcedCardsInTheirMode) {
     std::ifstream in(std::string(CASETOWN_SOURCE_DIR) + "/tests/gameplay/scripts/levels1to5_win.txt");
@@ -48,6 +67,15 @@ TEST_F(ScriptedPlayTest, TheFiveLevelScriptTapsOnlyForcedCardsInTheirMode) {
         LevelPuzzle puzzle;
         std::string problem;
         ASSERT_TRUE(LevelPuzzle::FromCards(t->SlotCardsData(), puzzle, problem)) << problem;
+        // The tutorial's cards come first, step by step (in any order within a step).
+        size_t tap = 0;
+        for (const auto& step : TutorialSteps(*t)) {
+            ASSERT_LE(tap + step.size(), taps.size()) << "the script leaves the tutorial";
+            std::vector<std::string> tapped;
+            for (size_t k = 0; k < step.size(); ++k) tapped.push_back(taps[tap++].first);
+            EXPECT_TRUE(std::is_permutation(tapped.begin(), tapped.end(), step.begin(), step.end()))
+                << "tutorial step " << step.front() << " played out of order";
+        }
         std::vector<bool> known = puzzle.opened;
         for (const auto& [id, asCriminal] : taps) {
             auto at = std::find(puzzle.ids.begin(), puzzle.ids.end(), id);
@@ -60,6 +88,39 @@ TEST_F(ScriptedPlayTest, TheFiveLevelScriptTapsOnlyForcedCardsInTheirMode) {
         }
         EXPECT_TRUE(std::all_of(known.begin(), known.end(), [](bool k) { return k; })) << "cards left closed";
     }
+}
+
+TEST_F(ScriptedPlayTest, EveryCardTutorialStepAsksOnlyForForcedCards) {
+    std::vector<std::string> taught;
+    for (const char* folder : {"levels", "hot_case/levels"})
+        for (const auto& e : std::filesystem::directory_iterator(eng::Assets::Root() / folder)) {
+            if (e.path().extension() != ".json") continue;
+            const std::string name = e.path().stem().string(), path = std::string(folder) + "/" + e.path().filename().string();
+            SCOPED_TRACE(name);
+            auto t = LevelTemplate::FromText(name, *eng::Assets::ReadText(path), path);
+            ASSERT_NE(t, nullptr);
+            const auto steps = TutorialSteps(*t);
+            if (steps.empty()) continue;
+            taught.push_back(name);
+            LevelPuzzle puzzle;
+            std::string problem;
+            ASSERT_TRUE(LevelPuzzle::FromCards(t->SlotCardsData(), puzzle, problem)) << problem;
+            std::vector<bool> known = puzzle.opened;
+            for (const auto& step : steps) {
+                ASSERT_FALSE(step.empty());
+                const auto forced = puzzle.ForcedCells(known);
+                for (const std::string& id : step) {
+                    const size_t i = IndexOf(puzzle, id);
+                    ASSERT_LT(i, puzzle.ids.size()) << "no card " << id;
+                    EXPECT_FALSE(known[i]) << id << " is open before its step";
+                    EXPECT_TRUE(std::find(forced.begin(), forced.end(), i) != forced.end()) << id << " is a guess";
+                }
+                for (const std::string& id : step) known[IndexOf(puzzle, id)] = true;
+            }
+        }
+    // The first two main levels teach the play.
+    for (const char* name : {"Level_01", "Level_02"})
+        EXPECT_NE(std::find(taught.begin(), taught.end(), name), taught.end()) << name << " has no card tutorial";
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 // set's size, criminal count and seed (a random grid whose clues are chosen
 // card by card so that the open cards always force another one); then every
 // source is turned into the template assets/levels/<name>.json (slot records
-// with clue texts, answers and notes, a portrait per card) and checked: the
+// with clue texts, answers and notes, a portrait per card, the source's
+// "addons" as the template's add-on list) and checked: the
 // clues must force exactly one assignment of criminals, one forced card
 // after another. The slot records are written through the authoring grid,
 // which also checks that the cards fill their grid, one per cell, with ids
@@ -136,6 +137,7 @@ struct Level {
     std::string name, title, place, intro;
     int rows = 3, cols = 3, difficulty = 10;
     std::vector<Card> cards;  // row-major
+    Json addons = Json::array();
 };
 
 LevelPuzzle PuzzleOf(const Level& l) {
@@ -267,6 +269,7 @@ Level LevelOf(const Json& j) {
     l.rows = j.value("rows", 3);
     l.cols = j.value("cols", 3);
     l.difficulty = j.value("difficulty", 10);
+    if (j.contains("addons")) l.addons = j["addons"];
     for (const Json& c : j["cards"]) {
         Card card;
         std::string id = c.value("id", "");
@@ -359,7 +362,7 @@ Json TemplateJson(const Level& l, const PortraitRepo& portraits, uint64_t seed, 
         {"CriminalToggleL10N", {{"Key", "Levels/toggle.criminal"}, {"Value", "罪犯"}}},
         {"CriminalToggleSprite", "sprites/cards/emoji_criminal.png"},
         {"WitnessLimitCount", -1},
-        {"_levelAddons", Json::array()},
+        {"_levelAddons", l.addons},
         {"_slotCardsData", cards},
     };
 }

@@ -15,13 +15,6 @@ using namespace eng;
 
 namespace {
 
-void SetAlpha(Graphic* g, float a) {
-    if (!g) return;
-    Color c = g->color();
-    c.a = a;
-    g->SetColor(c);
-}
-
 // A look-alike of the held slot: the same template, record, portrait, names,
 // labels, clue and state. It is only a picture: nobody knows it as a slot of
 // the level, and it takes no taps.
@@ -123,7 +116,7 @@ Sequence FocusSlotView::AnimateShow(SlotMono* refSlotMono, const std::string& la
     }
     if (Text* t = _occupationText.Get()) {
         t->SetText(label);
-        SetAlpha(t, 0);
+        t->SetColor(t->color().WithAlpha(0));
     }
     if (GameObject* plate = _occupationPlate.Get()) plate->SetActive(!label.empty());
     s.AppendCallback(this, [this] { SetInput(true); });

@@ -76,8 +76,6 @@ float SafeInset(const eng::CanvasScaler& scaler, bool top) {
     return scale > 0 && px > 0 ? px / scale : 0.f;
 }
 
-float ScaleOf(const eng::CanvasScaler& scaler) { return scaler.ComputeScaleFactor(); }
-
 // A bar along the top or bottom edge, shown just inside the safe area; its
 // panel reaches on to the screen's edge behind the notch.
 RectTranslateYView* EdgeGroup(GameObject* canvas, const std::string& name, bool top, float height, float inset) {
@@ -391,7 +389,8 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     // view's title and panel sit, whatever the phone's height: the band runs
     // from under the title to 360 canvas units below the centre. The
     // arranger counts in units of a 1920-high screen.
-    const float canvasHeight = ScaleOf(*scaler) > 0 ? static_cast<float>(eng::Screen::height()) / ScaleOf(*scaler) : 1920.f;
+    const float scale = scaler->ComputeScaleFactor();
+    const float canvasHeight = scale > 0 ? static_cast<float>(eng::Screen::height()) / scale : 1920.f;
     const float toArranger = 1920.f / canvasHeight;
     gameplay->_resultArranger = arranger("ResultArranger", (canvasHeight / 2 - 470) * toArranger,
                                          (canvasHeight / 2 - 360) * toArranger);

@@ -288,7 +288,6 @@ void CardTutorialLevelAddon::BuildLook() {
             img->SetRaycastTarget(false);
         }
         step._focusGO = frame;
-        _frames.emplace_back(frame, i);
         step._fingerGOs.clear();
         SlotMono* first = step._targetSlots.empty() ? nullptr : step._targetSlots.front().Get();
         auto cardPointer = [&](SlotMono* slot, bool ring, const std::string& name) {
@@ -320,6 +319,9 @@ void CardTutorialLevelAddon::LateUpdate() {
         const bool show = pointing && gm && !step->HasCriminalSlot() && !gm->IsOpenMode();
         if (pointer->activeSelf() != show) pointer->SetActive(show);
     }
+    // Once over, with the layer gone, nothing of the look shows again.
+    const CanvasGroup* layer = _tutorialBlockerCanvasGroup.Get();
+    if (IsOver() && !(layer && layer->gameObject().activeSelf())) return;
     PlaceLook();
 }
 
@@ -371,19 +373,16 @@ void CardTutorialLevelAddon::PlaceLook() {
         put(_holeLeft.Get(), -W, hole.y0, hole.x0, hole.y1);
         put(_holeRight.Get(), hole.x1, hole.y0, W, hole.y1);
     }
-    for (const auto& [frameRef, index] : _frames) {
-        GameObject* frame = frameRef.Get();
-        if (!frame || !frame->activeSelf()) continue;
-        Box b = boxOf(_steps[index]);
+    for (const TutorialStep& step : _steps) {
+        GameObject* frame = step._focusGO.Get();
+        if (!frame || !frame->activeSelf() || frame->transform().childCount() < 4) continue;
+        Box b = boxOf(step);
         if (b.Empty()) continue;
-        std::vector<RectTransform*> bars;
-        for (int i = 0; i < frame->transform().childCount(); ++i)
-            bars.push_back(dynamic_cast<RectTransform*>(frame->transform().GetChild(i)));
-        if (bars.size() < 4) continue;
-        put(bars[0], b.x0, b.y1 - kFrameWidth, b.x1, b.y1);
-        put(bars[1], b.x0, b.y0, b.x1, b.y0 + kFrameWidth);
-        put(bars[2], b.x0, b.y0, b.x0 + kFrameWidth, b.y1);
-        put(bars[3], b.x1 - kFrameWidth, b.y0, b.x1, b.y1);
+        auto bar = [&](int i) { return dynamic_cast<RectTransform*>(frame->transform().GetChild(i)); };
+        put(bar(0), b.x0, b.y1 - kFrameWidth, b.x1, b.y1);
+        put(bar(1), b.x0, b.y0, b.x1, b.y0 + kFrameWidth);
+        put(bar(2), b.x0, b.y0, b.x0 + kFrameWidth, b.y1);
+        put(bar(3), b.x1 - kFrameWidth, b.y0, b.x1, b.y1);
     }
     for (const CardPointer& p : _cardPointers) {
         GameObject* go = p.go.Get();

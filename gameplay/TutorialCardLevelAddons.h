@@ -103,8 +103,7 @@ private:
         bool ring = false;
     };
     std::vector<CardPointer> _cardPointers;
-    std::vector<std::pair<eng::Ref<eng::GameObject>, size_t>> _frames;  // focus frame, step
-    std::vector<eng::Ref<eng::GameObject>> _hudObjects;                  // made on the display, ours to remove
+    std::vector<eng::Ref<eng::GameObject>> _hudObjects;  // made on the display, ours to remove
 
 protected:
     eng::Ref<eng::GameObject> _tipObject;  // the display's tip, while under the layer

@@ -17,11 +17,7 @@ void MeshLoader::LoadMesh() {
         return;
     }
     m_MeshOperationHandle = eng::AssetLoads::Current().Load<eng::Mesh>(_meshRef, AssetFormats::MeshParser(_meshRef.path));
-    if (m_MeshOperationHandle.Status() == eng::AssetLoadStatus::Failed) {
-        eng::Log::Error("[MeshLoader] " + gameObject().name() + " Load Mesh Failed: " + m_MeshOperationHandle.Error());
-        MarkFailed();
-        return;
-    }
+    // A load that fails as it starts completes at once, through the same handler.
     m_MeshOperationHandle.OnCompleted(this, [this](const eng::AssetLoadHandle<eng::Mesh>& h) { OnLoadMeshCompleted(h); });
 }
 
@@ -49,12 +45,6 @@ void MeshLoader::LoadMaterials() {
     for (size_t i = 0; i < _materialRefs.size(); ++i) {
         auto handle = loads.Load<eng::Material>(_materialRefs[i], AssetFormats::MaterialParser(_materialRefs[i].path));
         m_MaterialOperationHandles.push_back(handle);
-        if (handle.Status() == eng::AssetLoadStatus::Failed) {
-            eng::Log::Error("[MeshLoader] " + gameObject().name() + " Load materials index=" + std::to_string(i) +
-                            " Failed: " + handle.Error());
-            MarkFailed();
-            continue;
-        }
         handle.OnCompleted(this, [this, i](const eng::AssetLoadHandle<eng::Material>& h) { OnLoadMaterialCompleted(i, h); });
     }
 }

@@ -12,12 +12,8 @@ void SpriteLoader::PreLoad() {
         m_Image->SetColor(m_OriginColor.WithAlpha(0));
     }
     m_OperationHandle = eng::AssetLoads::Current().Load<eng::Sprite>(m_SpriteRef, AssetFormats::SpriteParser(m_SpriteRef.path));
-    if (m_OperationHandle.Status() == eng::AssetLoadStatus::Failed) {
-        eng::Log::Error("[SpriteLoader] " + gameObject().name() + " Load Sprite Failed: " + m_OperationHandle.Error());
-        MarkFailed();
-        return;
-    }
     // Bound to this loader: a sprite that arrives after it is gone is ignored.
+    // A load that fails as it starts completes at once, through the same handler.
     m_OperationHandle.OnCompleted(this, [this](const eng::AssetLoadHandle<eng::Sprite>& h) { OnCompleted(h); });
 }
 

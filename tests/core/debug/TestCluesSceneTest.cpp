@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -40,6 +41,12 @@ protected:
     void TearDown() override {
         TextMeasure::Install(nullptr);
         DebugTest::TearDown();
+    }
+    // Beside the test binary, wherever the binary was started from.
+    static std::filesystem::path BesideBinary(const std::string& file) {
+        std::error_code ec;
+        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        return (ec ? std::filesystem::path(::testing::TempDir()) : exe.parent_path()) / file;
     }
     // Frames until the scene has revealed its group (the game manager never
     // gets ready without the live-operations services, so the wait runs out).
@@ -254,7 +261,7 @@ TEST_F(TestCluesSceneTest, PictureOfAShippedLevel) {
     Seconds(0.5);
     scenes.DrawFrame(*renderer);
     PixelImage picture = renderer->ReadPixels();
-    picture.SavePng("test_clues_scene.png");
+    picture.SavePng(BesideBinary("test_clues_scene.png"));
     int magenta = 0;
     for (int y = 0; y < picture.height(); y += 2)
         for (int x = 0; x < picture.width(); x += 2) {

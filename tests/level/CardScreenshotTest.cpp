@@ -20,6 +20,7 @@
 #include "level/LevelPuzzle.h"
 #include "level/WitnessCard.h"
 #include "level/WitnessCardGroup.h"
+#include "support/PictureCompare.h"
 
 using namespace eng;
 
@@ -30,12 +31,6 @@ protected:
     void TearDown() override {
         TextMeasure::Install(nullptr);
         LevelTest::TearDown();
-    }
-    // Beside the test binary, wherever the binary was started from.
-    static std::filesystem::path BesideBinary(const std::string& file) {
-        std::error_code ec;
-        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return (ec ? std::filesystem::path(::testing::TempDir()) : exe.parent_path()) / file;
     }
 };
 
@@ -96,7 +91,7 @@ TEST_F(CardScreenshotTest, SmallestAndLargestLevelsDrawWithTheirArt) {
         level->rectTransform().SetAnchoredPosition({-centre.x * scale, centre.y * scale - 20});
         scenes.DrawFrame(*renderer);
         PixelImage picture = renderer->ReadPixels();
-        picture.SavePng(BesideBinary(std::string("card_level_") + name + ".png"));
+        picture.SavePng(testsupport::BesideTestBinary(std::string("card_level_") + name + ".png"));
         int magenta = 0;
         for (int y = 0; y < picture.height(); y += 2)
             for (int x = 0; x < picture.width(); x += 2) {

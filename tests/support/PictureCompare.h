@@ -13,6 +13,14 @@
 
 namespace testsupport {
 
+// Pictures a test saves for people to look at go beside the test binary,
+// wherever it was started from, so a run from the source tree leaves it clean.
+inline std::filesystem::path BesideTestBinary(const std::string& file) {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (ec ? std::filesystem::path(::testing::TempDir()) : exe.parent_path()) / file;
+}
+
 inline void ExpectMatchesReference(const eng::PixelImage& actual, const std::filesystem::path& reference,
                                    int channelTolerance = 24, double maxDifferingShare = 0.005) {
     const char* update = std::getenv("CASETOWN_UPDATE_REFERENCES");
@@ -35,7 +43,7 @@ inline void ExpectMatchesReference(const eng::PixelImage& actual, const std::fil
         for (int x = 0; x < actual.width(); ++x) differing += differs(actual.At(x, y), expected->At(x, y));
     double share = static_cast<double>(differing) / (static_cast<double>(actual.width()) * actual.height());
     if (share > maxDifferingShare) {
-        std::filesystem::path saved = std::filesystem::absolute(reference.stem().string() + "_actual.png");
+        std::filesystem::path saved = BesideTestBinary(reference.stem().string() + "_actual.png");
         actual.SavePng(saved);
         ADD_FAILURE() << share * 100 << " % of the pixels differ from " << reference << "; the picture drawn is at "
                       << saved;

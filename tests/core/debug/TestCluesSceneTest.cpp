@@ -26,6 +26,7 @@
 #include "level/LevelCard.h"
 #include "level/SlotMonoCard.h"
 #include "tests/core/debug/DebugFixture.h"
+#include "support/PictureCompare.h"
 
 using namespace eng;
 using namespace QORTest;
@@ -41,12 +42,6 @@ protected:
     void TearDown() override {
         TextMeasure::Install(nullptr);
         DebugTest::TearDown();
-    }
-    // Beside the test binary, wherever the binary was started from.
-    static std::filesystem::path BesideBinary(const std::string& file) {
-        std::error_code ec;
-        std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        return (ec ? std::filesystem::path(::testing::TempDir()) : exe.parent_path()) / file;
     }
     // Frames until the scene has revealed its group (the game manager never
     // gets ready without the live-operations services, so the wait runs out).
@@ -261,7 +256,7 @@ TEST_F(TestCluesSceneTest, PictureOfAShippedLevel) {
     Seconds(0.5);
     scenes.DrawFrame(*renderer);
     PixelImage picture = renderer->ReadPixels();
-    picture.SavePng(BesideBinary("test_clues_scene.png"));
+    picture.SavePng(testsupport::BesideTestBinary("test_clues_scene.png"));
     int magenta = 0;
     for (int y = 0; y < picture.height(); y += 2)
         for (int x = 0; x < picture.width(); x += 2) {

@@ -57,6 +57,16 @@ struct PlayScene {
     }
 };
 
+// A surface to draw the scene on; nullptr (the run skipped) without one or without a level.
+std::unique_ptr<Renderer> HeadlessFor(const PlayScene& play, benchmark::State& state, int w, int h) {
+    auto renderer = Renderer::Headless(w, h);
+    if (!renderer || !play.gameplay || !play.gameplay->CurrentLevel()) {
+        state.SkipWithError("no renderer or no level");
+        return nullptr;
+    }
+    return renderer;
+}
+
 void BM_GameplayFrameStep(benchmark::State& state) {
     PlayScene play(1080, 1920);
     if (!play.gameplay || !play.gameplay->CurrentLevel()) {
@@ -70,11 +80,8 @@ void BM_GameplayFrameStep(benchmark::State& state) {
 void BM_GameplayFrameStepAndDraw(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     PlayScene play(w, h);
-    auto renderer = Renderer::Headless(w, h);
-    if (!renderer || !play.gameplay || !play.gameplay->CurrentLevel()) {
-        state.SkipWithError("no renderer or no level");
-        return;
-    }
+    auto renderer = HeadlessFor(play, state, w, h);
+    if (!renderer) return;
     SceneRenderer scenes(*renderer);
     scenes.DrawFrame(*renderer);
     for (auto _ : state) {
@@ -91,11 +98,8 @@ void BM_GameplayFrameStepAndDraw(benchmark::State& state) {
 void BM_GameplayFramePainted(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
     PlayScene play(w, h);
-    auto renderer = Renderer::Headless(w, h);
-    if (!renderer || !play.gameplay || !play.gameplay->CurrentLevel()) {
-        state.SkipWithError("no renderer or no level");
-        return;
-    }
+    auto renderer = HeadlessFor(play, state, w, h);
+    if (!renderer) return;
     renderer->SetDrawCaches(static_cast<unsigned>(state.range(2)) & 3);
     renderer->Text().SetKeepRuns(state.range(2) & 4);
     SceneRenderer scenes(*renderer);

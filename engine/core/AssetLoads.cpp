@@ -1,8 +1,5 @@
 #include "engine/core/AssetLoads.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 
@@ -63,13 +60,7 @@ void AssetLoads::Pump() {
 
 void AssetLoads::Finish(const std::shared_ptr<AssetLoadState>& s) {
     if (s->released) return;
-    std::string bytes;
-    if (auto file = Assets::Resolve(s->path)) {
-        std::ifstream in(*file, std::ios::binary);
-        std::ostringstream buf;
-        buf << in.rdbuf();
-        bytes = buf.str();
-    }
+    std::string bytes = Assets::ReadText(s->path).value_or(std::string());
     std::string error;
     std::any value;
     try {

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -38,7 +39,6 @@ void EnsureImageInit() {
 struct Cell {
     Rect r, uv;
 };
-
 
 std::vector<Cell> Cells(const SpriteDraw& s) {
     if (!s.sliced || !s.texture || !(s.border.left > 0 || s.border.bottom > 0 || s.border.right > 0 || s.border.top > 0)) return {{s.rect, s.uv}};
@@ -144,6 +144,13 @@ struct Renderer::Command {
     uint64_t textureId = 0;
     raster::IntRect clip, area;
 
+    // Keeps a software texture's texels (an SDL texture has none here).
+    void Hold(const Texture* t) {
+        if (!t || !t->texels().pixels) return;
+        texels = t->texelStore();
+        textureWidth = t->width(), textureHeight = t->height();
+        textureId = t->id();
+    }
     raster::Texels View() const {
         return texels ? raster::Texels{texels->data(), textureWidth, textureHeight} : raster::Texels{};
     }
@@ -382,11 +389,7 @@ void Renderer::Draw(const SpriteDraw& s) {
         Command c;
         c.sprite = s;
         c.sprite.texture = nullptr;
-        if (s.texture && s.texture->texels().pixels) {
-            c.texels = s.texture->texelStore();
-            c.textureWidth = s.texture->width(), c.textureHeight = s.texture->height();
-            c.textureId = s.texture->id();
-        }
+        c.Hold(s.texture);
         std::vector<Vec2> pts;
         int triangles = 0;
         for (const Piece& piece : pieces) {
@@ -479,10 +482,7 @@ std::unique_ptr<Texture> Renderer::PaintPicture(int width, int height, const std
         if (!(amount > 0)) continue;
         Command c;
         c.sprite = d;
-        if (d.texture && d.texture->texels().pixels) {
-            c.texels = d.texture->texelStore();
-            c.textureWidth = d.texture->width(), c.textureHeight = d.texture->height();
-        }
+        c.Hold(d.texture);
         c.pieces = PiecesOf(d, amount);
         SoftDraw(c, {0, 0, width, height}, target);
     }
@@ -525,8 +525,7 @@ bool Renderer::DrawCached(const SpriteDraw& s, float amount) {
         local.transform = {a.a, 0, 0, a.d, fx + 1 - a.a * s.rect.x, fy + 1 - a.d * s.rect.y};
         Command c;
         c.sprite = local;
-        c.texels = s.texture->texelStore();
-        c.textureWidth = s.texture->width(), c.textureHeight = s.texture->height();
+        c.Hold(s.texture);
         c.pieces = PiecesOf(local, amount);
         std::vector<uint32_t> texels(static_cast<size_t>(w) * h, 0u);
         raster::Target target{texels.data(), w, h, w};
@@ -539,6 +538,23 @@ bool Renderer::DrawCached(const SpriteDraw& s, float amount) {
     blit.rect = {ix - 1, iy - 1, static_cast<float>(w), static_cast<float>(h)};
     Draw(blit);
     return true;
+}
+
+// The smallest box holding `count` (> 0) points: x0, y0, x1, y1.
+static std::array<float, 4> BoundsOf(const Vec2* points, size_t count) {
+    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
+    for (size_t i = 1; i < count; ++i) {
+        x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
+        y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
+    }
+    return {x0, y0, x1, y1};
+}
+
+// The box holding both; an empty one adds nothing.
+static raster::IntRect Union(const raster::IntRect& a, const raster::IntRect& b) {
+    if (b.empty()) return a;
+    if (a.empty()) return b;
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 // A whole upright picture (or flat rectangle) lands on whole pixels, its
@@ -564,11 +580,7 @@ void Renderer::Record(Command c, const Vec2* points, size_t count) {
     c.clip = clipRect_;
     c.area = {};
     if (count > 0) {
-        float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-        for (size_t i = 1; i < count; ++i) {
-            x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
-            y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
-        }
+        auto [x0, y0, x1, y1] = BoundsOf(points, count);
         auto at = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
         // A pixel beyond the bounds on every side: whole-pixel placement cuts edges down.
         raster::IntRect box{at(std::floor(x0)) - 1, at(std::floor(y0)) - 1, at(std::ceil(x1)) + 1, at(std::ceil(y1)) + 1};
@@ -612,21 +624,12 @@ void Renderer::Flush() const {
         size_t k = 0;
         while (k < frame_.size() && k < shown_.size() && frame_[k].SameAs(shown_[k])) ++k;
         dirty = {};
-        auto grow = [&](const raster::IntRect& r) {
-            if (r.empty()) return;
-            dirty = dirty.empty() ? r
-                                  : raster::IntRect{std::min(dirty.x0, r.x0), std::min(dirty.y0, r.y0),
-                                                    std::max(dirty.x1, r.x1), std::max(dirty.y1, r.y1)};
-        };
-        for (size_t i = k; i < frame_.size(); ++i) grow(frame_[i].area);
-        for (size_t i = k; i < shown_.size(); ++i) grow(shown_[i].area);
+        for (size_t i = k; i < frame_.size(); ++i) dirty = Union(dirty, frame_[i].area);
+        for (size_t i = k; i < shown_.size(); ++i) dirty = Union(dirty, shown_[i].area);
         dirty = dirty.Intersect(whole);
     }
     lastPainted_ = dirty.empty() ? 0 : static_cast<int64_t>(dirty.x1 - dirty.x0) * (dirty.y1 - dirty.y0);
-    if (!dirty.empty())
-        unshown_ = unshown_.empty() ? dirty
-                                    : raster::IntRect{std::min(unshown_.x0, dirty.x0), std::min(unshown_.y0, dirty.y0),
-                                                      std::max(unshown_.x1, dirty.x1), std::max(unshown_.y1, dirty.y1)};
+    unshown_ = Union(unshown_, dirty);
     if (!dirty.empty()) {
         raster::Target t = Target();
         for (int y = dirty.y0; y < dirty.y1; ++y)
@@ -729,11 +732,7 @@ void Renderer::SoftTriangles(const Command& command, raster::IntRect clip) const
 
 void Renderer::Capture(const Vec2* points, size_t count, bool textured, bool stretched) {
     if (count == 0) return;
-    float x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
-    for (size_t i = 1; i < count; ++i) {
-        x0 = std::min(x0, points[i].x), x1 = std::max(x1, points[i].x);
-        y0 = std::min(y0, points[i].y), y1 = std::max(y1, points[i].y);
-    }
+    auto [x0, y0, x1, y1] = BoundsOf(points, count);
     float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(width_), cy1 = static_cast<float>(height_);
     if (!clips_.empty()) {
         const Rect& c = clips_.back();
@@ -763,11 +762,7 @@ bool Renderer::Submit(const std::vector<Vertex2D>& vertices, const std::vector<i
         c.triangles = true;
         c.vertices = vertices;
         c.indices = indices;
-        if (texture && texture->texels().pixels) {
-            c.texels = texture->texelStore();
-            c.textureWidth = texture->width(), c.textureHeight = texture->height();
-            c.textureId = texture->id();
-        }
+        c.Hold(texture);
         std::vector<Vec2> pts;
         for (const Vertex2D& v : vertices) pts.push_back(v.position);
         int n = indices.empty() ? static_cast<int>(vertices.size()) : static_cast<int>(indices.size());

@@ -214,11 +214,14 @@ void TextRenderer::Emit(const std::vector<TextRun>& runs, Rect rect, float fontS
 
 void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fontSize, TextAnchor alignment, bool wrap,
                            const Affine& transform, float alpha) {
+    auto drawAsIs = [&] {
+        Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
+    };
     const Affine& a = transform;
     float px = rect.x + a.tx, py = rect.y + a.ty;
     bool keep = keepRuns_ && renderer_.headless() && a.a == 1 && a.b == 0 && a.c == 0 && a.d == 1 &&
                 std::fabs(px) < 1e6f && std::fabs(py) < 1e6f;
-    if (!keep) return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
+    if (!keep) return drawAsIs();
     // The key: everything the picture depends on, with the position's
     // fraction of a pixel (a picture moved by whole pixels is the same one).
     float ix = std::floor(px), iy = std::floor(py), fx = px - ix, fy = py - iy;
@@ -239,7 +242,7 @@ void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fo
             runBytes_ = 0;
         }
         runPictures_.emplace(key, RunPicture{});
-        return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
+        return drawAsIs();
     }
     RunPicture& pic = it->second;
     // The glyph cache starting over midway would take textures the picture
@@ -247,7 +250,7 @@ void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fo
     size_t glyphs = 0;
     for (const TextRun& r : runs) glyphs += r.text.size();
     if (!pic.made && glyphs_.size() + glyphs >= kMaxGlyphs)
-        return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
+        return drawAsIs();
     if (!pic.made) {
         pic.made = true;
         // Every draw placed on the surface as it would be, then moved by
@@ -273,7 +276,7 @@ void TextRenderer::DrawNow(const std::vector<TextRun>& runs, Rect rect, float fo
             }
         }
     }
-    if (!pic.picture) return Emit(runs, rect, fontSize, alignment, wrap, transform, alpha, [&](const SpriteDraw& s) { renderer_.Draw(s); });
+    if (!pic.picture) return drawAsIs();
     SpriteDraw blit;
     blit.texture = pic.picture.get();
     blit.rect = {ix + pic.dx, iy + pic.dy, static_cast<float>(pic.picture->width()), static_cast<float>(pic.picture->height())};

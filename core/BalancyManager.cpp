@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/DateTimeExtension.h"
@@ -73,7 +74,9 @@ void BalancyManager::Increment(const char* part, const char* field) {
     BalancyService* service = _balancyService.Get();
     if (!service || !service->IsProfileReady()) return;
     auto& profile = *service->Profile();
-    profile.SetInt(part, field, profile.GetInt(part, field) + 1);
+    // A stored count is read as it is: one below 0 counts from 0, one at the top stays there.
+    const int32_t count = std::max(profile.GetInt(part, field), 0);
+    profile.SetInt(part, field, count == INT32_MAX ? count : count + 1);
     SaveProfile();
 }
 

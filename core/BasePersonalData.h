@@ -28,6 +28,13 @@ public:
 
     int32_t Version = 1;
 
+    // The version a save writes: one more, saturating at the top of the range.
+    // A negative version wrapped past the top in an older build, so it saves
+    // as the top as well.
+    static constexpr int32_t NextVersion(int32_t version) {
+        return version < 0 || version == INT32_MAX ? INT32_MAX : version + 1;
+    }
+
     virtual ~BasePersonalData() = default;
 
     // The record's stored-preference key.

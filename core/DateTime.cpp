@@ -44,18 +44,8 @@ constexpr int64_t kMaxMs = (DaysFromCivil(9999, 12, 31) + kEpochDays + 1) * kMsP
 
 int64_t ClampMs(int64_t ms) { return std::clamp<int64_t>(ms, 0, kMaxMs); }
 
-// a + b without overflow, saturating.
-int64_t SaturatingAdd(int64_t a, int64_t b) {
-    int64_t r;
-    if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return r;
-}
-
-int64_t SaturatingMul(int64_t a, int64_t b) {
-    int64_t r;
-    if (__builtin_mul_overflow(a, b, &r)) return (a > 0) == (b > 0) ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    return r;
-}
+constexpr int64_t SaturatingAdd(int64_t a, int64_t b) { return TimeSpan::SaturatedAdd(a, b); }
+constexpr int64_t SaturatingMul(int64_t a, int64_t b) { return TimeSpan::SaturatedMul(a, b); }
 
 std::optional<int64_t>& UtcOffsetOverride() {
     static std::optional<int64_t> value;

@@ -10,6 +10,10 @@
 #include <optional>
 #include <string>
 
+// Stored and downloaded times are hostile: every sum, difference and product of
+// milliseconds, seconds or epochs saturates at the 64-bit range instead of
+// wrapping. Callers add times through TimeSpan and these helpers, never with
+// the plain operators.
 class TimeSpan {
 public:
     static constexpr int64_t MsPerSecond = 1000;
@@ -17,12 +21,29 @@ public:
     static constexpr int64_t MsPerHour = 60 * MsPerMinute;
     static constexpr int64_t MsPerDay = 24 * MsPerHour;
 
+    static constexpr int64_t SaturatedAdd(int64_t a, int64_t b) {
+        int64_t r = 0;
+        if (__builtin_add_overflow(a, b, &r)) return b > 0 ? INT64_MAX : INT64_MIN;
+        return r;
+    }
+    static constexpr int64_t SaturatedSub(int64_t a, int64_t b) {
+        int64_t r = 0;
+        if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? INT64_MAX : INT64_MIN;
+        return r;
+    }
+    static constexpr int64_t SaturatedMul(int64_t a, int64_t b) {
+        int64_t r = 0;
+        if (__builtin_mul_overflow(a, b, &r)) return (a > 0) == (b > 0) ? INT64_MAX : INT64_MIN;
+        return r;
+    }
+
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(int64_t milliseconds) : ms_(milliseconds) {}
-    static constexpr TimeSpan FromSeconds(int64_t s) { return TimeSpan(s * MsPerSecond); }
-    static constexpr TimeSpan FromDays(int64_t d) { return TimeSpan(d * MsPerDay); }
+    static constexpr TimeSpan FromSeconds(int64_t s) { return TimeSpan(SaturatedMul(s, MsPerSecond)); }
+    static constexpr TimeSpan FromDays(int64_t d) { return TimeSpan(SaturatedMul(d, MsPerDay)); }
     static constexpr TimeSpan FromParts(int64_t days, int64_t hours, int64_t minutes, int64_t seconds, int64_t ms = 0) {
-        return TimeSpan(days * MsPerDay + hours * MsPerHour + minutes * MsPerMinute + seconds * MsPerSecond + ms);
+        return FromDays(days) + TimeSpan(SaturatedMul(hours, MsPerHour)) + TimeSpan(SaturatedMul(minutes, MsPerMinute)) +
+               FromSeconds(seconds) + TimeSpan(ms);
     }
 
     constexpr int64_t TotalMilliseconds() const { return ms_; }
@@ -37,9 +58,9 @@ public:
     constexpr int64_t Seconds() const { return ms_ / MsPerSecond % 60; }
     constexpr int64_t Milliseconds() const { return ms_ % MsPerSecond; }
 
-    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(ms_ + o.ms_); }
-    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(ms_ - o.ms_); }
-    constexpr TimeSpan operator-() const { return TimeSpan(-ms_); }
+    constexpr TimeSpan operator+(TimeSpan o) const { return TimeSpan(SaturatedAdd(ms_, o.ms_)); }
+    constexpr TimeSpan operator-(TimeSpan o) const { return TimeSpan(SaturatedSub(ms_, o.ms_)); }
+    constexpr TimeSpan operator-() const { return TimeSpan(SaturatedSub(0, ms_)); }
     constexpr auto operator<=>(const TimeSpan&) const = default;
 
 private:

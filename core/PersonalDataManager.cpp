@@ -96,7 +96,7 @@ bool PersonalDataManager::LoadPersonalData(BasePersonalData& record) {
 }
 
 bool PersonalDataManager::SavePersonalData(BasePersonalData& record) {
-    ++record.Version;
+    record.Version = BasePersonalData::NextVersion(record.Version);
     const std::string name = record.FileName();
     const std::string text = record.Serialize();
     eng::Prefs::SetString(name, text);
@@ -167,7 +167,11 @@ void PersonalDataManager::FinishCheck(CloudCheck result) {
 }
 
 bool PersonalDataManager::ShouldTake(const Entry& local, const BasePersonalData& cloud) {
-    return !local.stored || local.record->Version < cloud.Version;
+    if (!local.stored) return true;
+    // A negative version wrapped in an older build or was never one: it cannot
+    // tell which copy is newer, so the device keeps its own.
+    if (local.record->Version < 0 || cloud.Version < 0) return false;
+    return local.record->Version < cloud.Version;
 }
 
 bool PersonalDataManager::TakeIfNewer(Entry& local, const BasePersonalData& cloud) {

@@ -6,12 +6,15 @@
 // - A record is loaded on its first request. A text that does not read whole
 //   loads what it can, and the text itself is kept under FileName() +
 //   UnreadableSuffix, so the first save cannot destroy it.
-// - A save counts the version up and writes the record in one transaction of
-//   the stored preferences: a crash leaves the old or the new record.
+// - A save counts the version up (saturating: see BasePersonalData::NextVersion)
+//   and writes the record in one transaction of the stored preferences: a
+//   crash leaves the old or the new record.
 // - The cloud check (once, at start-up) takes each cloud record whose version
-//   is higher, or any cloud record of a type never stored on this device, by
-//   copying it over the live instance (references stay valid) and writing
-//   every taken record in one transaction; then it uploads the set again.
+//   is higher (a negative version on either side decides nothing and the
+//   device keeps its record), or any cloud record of a type never stored on
+//   this device, by copying it over the live instance (references stay valid)
+//   and writing every taken record in one transaction; then it uploads the set
+//   again.
 // - Uploads carry every registered type, and the cloud entries of types this
 //   build does not know, unchanged. They stay off until a cloud check of this
 //   run has succeeded, so a run that could not see the cloud copy never

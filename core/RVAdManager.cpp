@@ -39,7 +39,8 @@ int RVAdManager::SetWatchCounter(int n) {
 }
 
 int RVAdManager::GetRvCount(const std::string& label) {
-    return eng::Prefs::GetInt(Brelith::IAA::GetRewardedVideoCountPersistKey(label), 0);
+    // A count: a stored one below 0 reads as 0.
+    return std::max(eng::Prefs::GetInt(Brelith::IAA::GetRewardedVideoCountPersistKey(label), 0), 0);
 }
 
 void RVAdManager::SetRvCount(const std::string& label, int count) {

@@ -43,7 +43,7 @@ public:
     int SetWatchCounter(int n);
 
     // The stored count of videos watched under a label ("RV_COUNT_" + label),
-    // 0 when none; the shop's ad-paid items keep theirs here.
+    // 0 when none (or stored below 0); the shop's ad-paid items keep theirs here.
     static int GetRvCount(const std::string& label);
     static void SetRvCount(const std::string& label, int count);
 

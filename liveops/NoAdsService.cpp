@@ -39,7 +39,7 @@ void NoAdsService::Refresh() {
     BalancyService* bridge = bridge_.Get();
     if (!bridge || !bridge->InternalProfile()) return;
     auto& payments = bridge->InternalProfile()->payments;
-    int64_t left = std::max<int64_t>(payments.noAdsExpiry - AdminTime(), 0);
+    int64_t left = std::max<int64_t>(TimeSpan::SaturatedSub(payments.noAdsExpiry, AdminTime()), 0);
     if (left != payments.noAdsTimeLeft) payments.noAdsTimeLeft = left;
     SetNoAdsActive(left > 0);
 }
@@ -68,9 +68,9 @@ eng::Routine NoAdsService::RefreshWhileActive(eng::Ref<NoAdsService> self) {
 void NoAdsService::Extend(int64_t seconds) {
     auto& payments = bridge_->InternalProfile()->payments;
     if (isNoAdsActive_) {
-        payments.noAdsExpiry += seconds;
+        payments.noAdsExpiry = TimeSpan::SaturatedAdd(payments.noAdsExpiry, seconds);
     } else {
-        payments.noAdsExpiry = AdminTime() + seconds;
+        payments.noAdsExpiry = TimeSpan::SaturatedAdd(AdminTime(), seconds);
         Refresh();
     }
 }
@@ -89,5 +89,6 @@ bool NoAdsService::IncreaseNoAdsDuration(TimeSpan timeSpan) {
 TimeSpan NoAdsService::GetNoAdsTimeLeft() const {
     BalancyService* bridge = bridge_.Get();
     if (!isInitialized_ || !bridge || !bridge->InternalProfile()) return TimeSpan();
-    return TimeSpan::FromSeconds(std::max<int64_t>(bridge->InternalProfile()->payments.noAdsExpiry - AdminTime(), 0));
+    const int64_t expiry = bridge->InternalProfile()->payments.noAdsExpiry;
+    return TimeSpan::FromSeconds(std::max<int64_t>(TimeSpan::SaturatedSub(expiry, AdminTime()), 0));
 }

@@ -1,6 +1,7 @@
 #include "liveops/PurchaseService.h"
 
 #include <charconv>
+#include <limits>
 
 #include "core/ManagerLinks.h"
 #include "core/PersonalDataManager.h"
@@ -208,7 +209,8 @@ void PurchaseService::OnVideoClosed(eng::Ref<PurchaseService> service, PendingPu
 void PurchaseService::OnVideoCompleted(PendingPurchase& purchase) {
     Brelith::AbTestClient::Track("rv_show", {{"label", purchase.label}});
     Brelith::DevLog::Log("激励视频完成");
-    const int watched = RVAdManager::GetRvCount(purchase.label) + 1;
+    const int stored = RVAdManager::GetRvCount(purchase.label);
+    const int watched = stored == std::numeric_limits<int>::max() ? stored : stored + 1;
     RewardService* reward = reward_.Get();
     if (watched < purchase.requiredVideos || !reward || !reward->IsInitialized()) {
         // Short of the price, or nobody to give the reward to yet: the video

@@ -1,5 +1,7 @@
 #include "platform_sdk/IAA.h"
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,7 +85,9 @@ void Finish(VideoEnd end, int errorCode) {
     const bool toError = end == VideoEnd::Failed && req.onError;
     if (req.withCount) {
         const std::string& key = GetRewardedVideoCountPersistKey(req.label);
-        int count = eng::Prefs::GetInt(key, 0) + (ended ? 1 : 0);
+        // A stored count below 0 counts from 0; one at the top stays there.
+        int count = std::max(eng::Prefs::GetInt(key, 0), 0);
+        if (ended && count < std::numeric_limits<int>::max()) ++count;
         eng::Prefs::SetInt(key, count);
         eng::Prefs::Save();
         if (toError)

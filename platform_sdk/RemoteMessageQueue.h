@@ -186,6 +186,28 @@ private:
             idx_ = *highest + 1;
             eng::Prefs::SetInt(KeyIdx(), idx_);
         }
+        // The first message to send is never past the next free number: a
+        // stored start beyond it goes back to the lowest message kept.
+        if (startIdx_ > idx_) {
+            startIdx_ = std::min(NextStoredNumber(0).value_or(idx_), idx_);
+            eng::Prefs::SetInt(KeyStartIdx(), startIdx_);
+        }
+    }
+
+    // Past the message at startIdx_. The top number has no next one: the
+    // numbering goes on from the lowest message still stored, or starts again
+    // at 0 when none is.
+    void StepStart() {
+        if (startIdx_ < std::numeric_limits<int>::max()) {
+            ++startIdx_;
+        } else if (std::optional<int> lowest = NextStoredNumber(0)) {
+            startIdx_ = *lowest;
+        } else {
+            startIdx_ = 0;
+            idx_ = 0;
+            eng::Prefs::SetInt(KeyIdx(), idx_);
+        }
+        eng::Prefs::SetInt(KeyStartIdx(), startIdx_);
     }
 
     // The lowest stored message number at or above `from`, if any.
@@ -291,8 +313,7 @@ private:
                 detail::QueueError(std::string(Tag) + " " + id_ + " Message " + std::to_string(startIdx_) +
                                    " cannot be read; skipped");
                 eng::Prefs::DeleteKey(key);
-                ++startIdx_;
-                eng::Prefs::SetInt(KeyStartIdx(), startIdx_);
+                StepStart();
                 continue;
             }
             std::optional<SendResult> result = co_await SendOne(*message);
@@ -308,8 +329,7 @@ private:
                 if (result->outcome == SendResult::Outcome::Drop) Dropped(*result);
                 errCount_ = 0;
                 eng::Prefs::DeleteKey(Key(startIdx_));
-                ++startIdx_;
-                eng::Prefs::SetInt(KeyStartIdx(), startIdx_);
+                StepStart();
                 co_await eng::Delay(static_cast<float>(SendIntervalSeconds));
             }
             if (HasGivenUp()) co_return;

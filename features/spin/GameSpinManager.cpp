@@ -65,9 +65,9 @@ void GameSpinManager::SetTargetValues(const std::vector<int32_t>& values) {
 
 void GameSpinManager::SetRewardData(const std::string& text) { spinRewardData_.Deserialize(text); }
 
-int32_t GameSpinManager::TargetOfCycle(int32_t number) const {
+int32_t GameSpinManager::TargetOfCycle(int64_t number) const {
     if (targetValues_.empty()) return SpinProgressData::InitialTarget;
-    const int64_t at = std::clamp<int64_t>(static_cast<int64_t>(number) - 1, 0,
+    const int64_t at = std::clamp<int64_t>(std::max<int64_t>(number, 1) - 1, 0,
                                            static_cast<int64_t>(targetValues_.size()) - 1);
     return targetValues_[static_cast<size_t>(at)];
 }
@@ -82,7 +82,7 @@ bool GameSpinManager::RefreshSpinData() {
     SpinProgressData& data = GetProgressData();
     const bool running = isFeatureActive_ && MainLevelNumber() >= minLevelReq_;
     const int32_t now = DateTimeExtension::ToEpoch(DateTimeExtension::GetGameNow());
-    switch (data.RefreshCycle(running, TargetOfCycle(data.Number()), TargetOfCycle(data.Number() + 1), now)) {
+    switch (data.RefreshCycle(running, TargetOfCycle(data.Number()), TargetOfCycle(int64_t{data.Number()} + 1), now)) {
     case FeatureCycleData::Refresh::None:
         return false;
     case FeatureCycleData::Refresh::Retargeted:

@@ -68,7 +68,8 @@ public:
     void LogSpinRewardDataContext() const;
 
     // The target of cycle `number` (1-based; the index clamped into the list).
-    int32_t TargetOfCycle(int32_t number) const;
+    // 64-bit, so the cycle after a stored number at the top of its range has one.
+    int32_t TargetOfCycle(int64_t number) const;
 
     eng::Multicast<const SpinProgressData&> RefreshChangedCallback;
     eng::Multicast<const SpinProgressData&, int32_t> ValueChangedCallback;

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,8 +21,10 @@ class PlayScriptFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              ("casetown-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        // A parameterised test's name holds a slash.
+        std::string name = info->name();
+        std::replace(name.begin(), name.end(), '/', '-');
+        dir = std::filesystem::temp_directory_path() / ("casetown-" + name + "-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
     }
@@ -29,9 +32,12 @@ protected:
 
     // The script's exit code (-1 when it did not exit), with its output for the failure message.
     int Run(const std::string& name, std::string& out) {
-        std::filesystem::path script = std::filesystem::path(CASETOWN_SOURCE_DIR) / "tests/gameplay/scripts" / name;
-        std::string cmd = "cd " + dir.string() + " && " + CASETOWN_EXE + " --headless --seed 5 --data-dir " +
-                          (dir / "data").string() + " --script " + script.string() + " 2>&1";
+        return RunScript(dir, std::filesystem::path(CASETOWN_SOURCE_DIR) / "tests/gameplay/scripts" / name, out);
+    }
+    // Runs any script file in `folder`, with the data folder `folder`/data.
+    static int RunScript(const std::filesystem::path& folder, const std::filesystem::path& script, std::string& out) {
+        std::string cmd = "cd " + folder.string() + " && " + CASETOWN_EXE + " --headless --seed 5 --data-dir " +
+                          (folder / "data").string() + " --script " + script.string() + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         char buf[512];
         while (p && fgets(buf, sizeof buf, p)) out += buf;

@@ -58,6 +58,36 @@ TEST(DateTimeTest, CalendarPartsRoundTrip) {
     EXPECT_EQ(D(2024, 1, 31).AddMonths(1), D(2024, 2, 29));
 }
 
+TEST(TimeSpanTest, SpansAndSecondSumsSaturateAtTheLimits) {
+    using T = TimeSpan;
+    const T top(INT64_MAX), bottom(INT64_MIN);
+    struct Case {
+        const char* what;
+        T got, want;
+    };
+    const std::vector<Case> cases = {
+        {"seconds past the range", T::FromSeconds(9'300'000'000'000'000), top},
+        {"the largest seconds", T::FromSeconds(INT64_MAX), top},
+        {"the smallest seconds", T::FromSeconds(INT64_MIN), bottom},
+        {"days", T::FromDays(INT64_MAX / 1000), top},
+        {"parts", T::FromParts(INT64_MAX, 1, 1, 1, 1), top},
+        {"parts below", T::FromParts(INT64_MIN, 0, 0, 0, -1), bottom},
+        {"sum", top + T(1), top},
+        {"difference", bottom - T(1), bottom},
+        {"difference upwards", top - bottom, top},
+        {"negated bottom", -bottom, top},
+        {"ordinary", T::FromParts(1, 2, 3, 4, 5) - T::FromSeconds(1), T(93'783'005)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+    EXPECT_EQ(T::SaturatedAdd(INT64_MAX, 1), INT64_MAX);
+    EXPECT_EQ(T::SaturatedAdd(INT64_MIN, -1), INT64_MIN);
+    EXPECT_EQ(T::SaturatedSub(INT64_MIN, 1798583481), INT64_MIN);
+    EXPECT_EQ(T::SaturatedSub(INT64_MAX, -5), INT64_MAX);
+    EXPECT_EQ(T::SaturatedSub(1798583581, 1798583481), 100);
+    EXPECT_EQ(T::SaturatedMul(INT64_MIN, -1), INT64_MAX);
+    EXPECT_EQ(T::SaturatedMul(-4, 5), -20);
+}
+
 TEST(DateTimeExtensionTest, EpochIsWallClockSecondsClampedTo32Bits) {
     struct Case {
         D date;

@@ -112,6 +112,14 @@ TEST_F(LiveOpsGlueTest, ProfileWritesWaitForTheProfileAndAreStored) {
         c.increment(*manager);
         c.increment(*manager);
         EXPECT_EQ(bridge->Profile()->GetInt(c.part, c.field), 2);
+        // A stored count at the top stays there; one below 0 counts on from 0.
+        bridge->Profile()->SetInt(c.part, c.field, INT32_MAX);
+        c.increment(*manager);
+        EXPECT_EQ(bridge->Profile()->GetInt(c.part, c.field), INT32_MAX);
+        bridge->Profile()->SetInt(c.part, c.field, INT32_MIN);
+        c.increment(*manager);
+        c.increment(*manager);
+        EXPECT_EQ(bridge->Profile()->GetInt(c.part, c.field), 2);
     }
 
     manager->SaveDailyChallengePassPurchase(DateTime(2024, 12, 5));

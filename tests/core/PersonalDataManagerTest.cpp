@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,56 @@ TEST_F(RecordsTest, AFirstRequestHasVersionOneAndEachSaveCountsItUpInTheStoredTe
     // A type never requested is not saved.
     EXPECT_FALSE(Store().SavePersonalData<StandInCycle>());
     EXPECT_FALSE(eng::Prefs::HasKey(StandInCycle::Key));
+}
+
+TEST_F(RecordsTest, AVersionAtTheTopOrWrappedBelowZeroSavesAsTheTop) {
+    struct Case {
+        int32_t stored, saved;
+    };
+    const std::vector<Case> cases = {
+        {INT32_MAX - 1, INT32_MAX}, {INT32_MAX, INT32_MAX}, {-1, INT32_MAX}, {INT32_MIN, INT32_MAX}, {0, 1}, {41, 42},
+    };
+    for (const auto& c : cases) {
+        PersonalDataManager::Reset();
+        eng::Prefs::SetString("PersonalData", CoreText(5, c.stored));
+        PersonalData& pd = Store().GetPersonalData<PersonalData>();
+        ASSERT_EQ(pd.Version, c.stored);
+        EXPECT_TRUE(Store().SavePersonalData<PersonalData>());
+        EXPECT_EQ(eng::Prefs::GetString("PersonalData"), CoreText(5, c.saved)) << c.stored;
+        EXPECT_TRUE(Store().SavePersonalData<PersonalData>());
+        EXPECT_EQ(pd.Version, c.saved == INT32_MAX ? INT32_MAX : c.saved + 1) << c.stored;
+    }
+}
+
+TEST_F(RecordsTest, ANegativeVersionOnEitherSideNeverDecidesTheMerge) {
+    struct Case {
+        std::string name;
+        std::optional<int32_t> device;  // none: nothing stored on this device
+        int32_t cloud;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"both at the top", INT32_MAX, INT32_MAX, false},
+        {"device wrapped", INT32_MIN, 9, false},
+        {"device wrapped to -1", -1, INT32_MAX, false},
+        {"cloud wrapped", 9, INT32_MIN, false},
+        {"both wrapped", -5, -1, false},
+        {"nothing on the device", std::nullopt, INT32_MIN, true},
+        {"cloud higher", 9, INT32_MAX, true},
+    };
+    for (const auto& c : cases) {
+        PersonalDataManager::Reset();
+        eng::Prefs::DeleteAll();
+        if (c.device) eng::Prefs::SetString("PersonalData", CoreText(5, *c.device));
+        cloud.SetStored(CloudSet({{kCoreCloudKey, CoreText(30, c.cloud)}}));
+        const size_t uploads = cloud.UploadCount();
+        ASSERT_TRUE(Check()) << c.name;
+        EXPECT_EQ(Store().GetPersonalData<PersonalData>().LevelNumber, c.taken ? 30 : 5) << c.name;
+        // A taken record is uploaded again: let that land before the next case's cloud copy.
+        if (c.taken) {
+            EXPECT_EQ(AwaitUploads(uploads + 1), uploads + 1) << c.name;
+        }
+    }
 }
 
 TEST_F(RecordsTest, AnUnreadableStoredRecordIsKeptAsideAndSurvivesTheFirstSave) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "liveops/CoroutineRunner.h"
@@ -149,6 +153,40 @@ TEST_F(LiveOpsTest, NoAdsBoughtBeforeTheProfileLoadsIsKept) {
     auto* again = LiveOpsSystem::Get<NoAdsService>();
     EXPECT_TRUE(again->IsNoAdsActive());
     EXPECT_EQ(again->GetNoAdsTimeLeft().TotalSecondsWhole(), 600);
+}
+
+TEST_F(LiveOpsTest, AStoredNoAdsExpiryAtAnyLimitStartsAndExtendsWithoutWrapping) {
+    struct Case {
+        const char* name;
+        int64_t expiry;
+        bool active;
+        int64_t expiryAfterAnHour;  // 0: the admin clock's now plus the hour
+    };
+    const std::vector<Case> cases = {
+        {"past the milliseconds' range", 9'300'000'000'000'000, true, 9'300'000'000'000'000 + 3600},
+        {"the top", INT64_MAX, true, INT64_MAX},
+        {"an hour below the top", INT64_MAX - 3600, true, INT64_MAX},
+        {"the bottom", INT64_MIN, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveOpsSystem::Shutdown();
+        bridge = nullptr;
+        eng::Prefs::SetString(sdk::liveops::Client::kInternalProfileKey,
+                              "{\"payments\":{\"noAdsExpiry\":" + std::to_string(c.expiry) +
+                                  ",\"noAdsTimeLeft\":" + std::to_string(c.expiry) + "}}");
+        Start(kCatalogue);
+        auto* noAds = LiveOpsSystem::Get<NoAdsService>();
+        ASSERT_TRUE(noAds->IsInitialized());
+        EXPECT_EQ(noAds->IsNoAdsActive(), c.active);
+        EXPECT_EQ(noAds->GetNoAdsTimeLeft() > TimeSpan(), c.active);
+        EXPECT_GE(bridge->InternalProfile()->payments.noAdsTimeLeft, 0);
+        ASSERT_TRUE(noAds->IncreaseNoAdsDuration(TimeSpan::FromSeconds(3600)));
+        const int64_t want = c.expiryAfterAnHour ? c.expiryAfterAnHour : bridge->Client().AdminTimeSeconds() + 3600;
+        EXPECT_EQ(bridge->InternalProfile()->payments.noAdsExpiry, want);
+        EXPECT_TRUE(noAds->IsNoAdsActive());
+        EXPECT_GT(noAds->GetNoAdsTimeLeft(), TimeSpan::FromSeconds(3599));
+    }
 }
 
 TEST_F(LiveOpsTest, ProductListRetriesAreCappedAndABadReplyNeverCrashes) {

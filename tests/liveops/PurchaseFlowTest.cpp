@@ -154,6 +154,23 @@ TEST_F(PurchaseFlowTest, StoreItem811TakesTwoVideosAndGrantsOnlyOnTheSecond) {
     EXPECT_EQ(results.size(), 2u);
 }
 
+TEST_F(PurchaseFlowTest, AStoredVideoCountAtALimitPaysOrCountsFromZero) {
+    struct Case {
+        int stored;
+        size_t granted;  // rewards after one completed video of a two-video price
+        int countAfter;
+    };
+    auto slot = std::make_shared<ShopSlotPurchaseProvider>(Slot("843", "811"));
+    for (const Case& c : std::vector<Case>{{INT32_MAX, 1, 0}, {INT32_MIN, 0, 1}}) {
+        rewards.granted.clear();
+        RVAdManager::SetRvCount("商城金币2", c.stored);
+        Buy(slot, Outcome::Complete);
+        WaitForTheVideo();
+        EXPECT_EQ(rewards.granted.size(), c.granted) << c.stored;
+        EXPECT_EQ(RVAdManager::GetRvCount("商城金币2"), c.countAfter) << c.stored;
+    }
+}
+
 TEST_F(PurchaseFlowTest, AVideoThatDoesNotCompleteGrantsNothingAndKeepsTheCount) {
     struct Case {
         const char* name;

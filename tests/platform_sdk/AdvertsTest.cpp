@@ -249,6 +249,22 @@ TEST_F(AdvertsTest, TheCountingFormAddsOnlyCompletedVideosToTheLabelsCount) {
     EXPECT_EQ(eng::Prefs::GetInt("RV_COUNT_a"), 3);
 }
 
+TEST_F(AdvertsTest, AStoredCountAtALimitCountsOnWithoutWrapping) {
+    struct Case {
+        int stored, after;
+    };
+    const std::string key = IAA::GetRewardedVideoCountPersistKey("shop_item");
+    for (const Case& c : std::vector<Case>{{INT32_MAX, INT32_MAX}, {INT32_MAX - 1, INT32_MAX}, {INT32_MIN, 1}, {-4, 1}}) {
+        counts.clear();
+        eng::Prefs::SetInt(key, c.stored);
+        network().QueueOutcome(AdNetwork::Kind::Reward, O::Complete);
+        IAA::ShowRewardedVideoAdWithCount(Counts(), "shop_item");
+        UntilVideosEnd();
+        EXPECT_EQ(eng::Prefs::GetInt(key, 0), c.after) << c.stored;
+        EXPECT_EQ(counts, std::vector<int>{c.after}) << c.stored;
+    }
+}
+
 TEST_F(AdvertsTest, FakeVideosReportTheirAnalyticsAndNetworkVideosReportNone) {
     eng::LogCapture log;
     IAA::ShowRewardedVideoAd(Closes(), "net");

@@ -324,6 +324,10 @@ TEST_F(RemoteMessageQueueTest, HolesInTheStoredNumberingDoNotOrphanLaterMessages
              {"negative indices", -3, -1, {0}, {"0", "new"}},
              // No number left: the new message cannot be stored, the old ones still go.
              {"numbering full", 2147483646, 2147483647, {2147483646}, {"2147483646"}},
+             // A stored start past the next free number goes back to the oldest message kept.
+             {"start past the end", 2147483647, 3, {0, 1, 2}, {"0", "1", "2", "new"}},
+             // The top number has no next one: the rest are found from the lowest again.
+             {"a message at the top number", 2147483647, 2147483647, {2147483647, 5}, {"2147483647", "5"}},
          }) {
         SCOPED_TRACE(c.what);
         eng::Prefs::DeleteAll();

@@ -118,6 +118,32 @@ TEST_F(SpinTest, WithoutTheFixedSettingsCycleNNeedsFiveNWins) {
     }
 }
 
+TEST_F(SpinTest, AStoredCycleNumberAtTheTopStartsTheLevelAndStaysThere) {
+    struct Case {
+        const char* name;
+        int32_t start, claim;  // the stored epochs
+        int32_t current;       // after the refresh
+    };
+    const int32_t then = Epoch(DateTime(2025, 3, 1));
+    const std::vector<Case> cases = {
+        {"running", then, 0, 7},
+        {"claimed: the next cycle starts", then, then, 0},
+        {"never started", 0, 0, 0},
+    };
+    SetMainLevel(6);
+    for (const auto& c : cases) {
+        Reload();
+        eng::Prefs::SetString(SpinPersonalData::Key, CycleText(INT32_MAX, 7, c.start, c.claim));
+        spin->RefreshSpinData();
+        EXPECT_EQ(Data().Number(), INT32_MAX) << c.name;
+        EXPECT_EQ(Data().CurrentValue(), c.current) << c.name;
+        EXPECT_EQ(Data().TargetValue(), 25) << c.name;
+        EXPECT_TRUE(Data().IsStarted()) << c.name;
+    }
+    EXPECT_EQ(spin->TargetOfCycle(int64_t{INT32_MAX} + 1), 25);
+    EXPECT_EQ(spin->TargetOfCycle(INT64_MIN), 5);
+}
+
 TEST_F(SpinTest, ARefreshBelowTheLevelStopsTheCycleAndKeepsItsCount) {
     SetMainLevel(6);
     spin->RefreshSpinData();

@@ -299,8 +299,10 @@ void GameplaySettingPopup::SetHapticButtonView(bool isEnabled) {
 void GameplaySettingPopup::SetQuitLevelButtonInteractable(bool value) {
     auto* b = _quitLevelButton.Get();
     if (!b) return;
+    // The colours are the button's own look per state: a button of layers
+    // takes them as a whole, so it stays rounded, with nothing behind it.
+    b->SetColors({_quitLevelEnabledColor, _quitLevelEnabledColor, _quitLevelDisabledColor});
     b->SetInteractable(value);
-    if (auto* img = b->GetComponent<eng::Image>()) img->SetColor(value ? _quitLevelEnabledColor : _quitLevelDisabledColor);
 }
 
 void GameplaySettingPopup::OnLocalized() {

@@ -24,6 +24,16 @@ float CanvasGroup::EffectiveAlpha(const GameObject& go) {
     return a;
 }
 
+Color CanvasGroup::EffectiveTint(const GameObject& go) {
+    Color c = Color::White();
+    ForEachGroup(go, [&](const CanvasGroup& g) {
+        const Color t = g.tint();
+        c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * g.alpha()};
+        return true;
+    });
+    return c;
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject& go) {
     bool ok = true;
     ForEachGroup(go, [&](const CanvasGroup& g) { ok = g.interactable(); return ok; });

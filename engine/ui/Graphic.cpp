@@ -11,8 +11,9 @@ namespace eng {
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
 
 Color Graphic::EffectiveColor() const {
-    return {color_.r * tint_.r, color_.g * tint_.g, color_.b * tint_.b,
-            color_.a * tint_.a * CanvasGroup::EffectiveAlpha(gameObject())};
+    const Color group = CanvasGroup::EffectiveTint(gameObject());
+    return {color_.r * tint_.r * group.r, color_.g * tint_.g * group.g, color_.b * tint_.b * group.b,
+            color_.a * tint_.a * group.a};
 }
 
 void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }

@@ -301,7 +301,10 @@ void GameplaySettingPopup::SetQuitLevelButtonInteractable(bool value) {
     if (!b) return;
     // The colours are the button's own look per state: a button of layers
     // takes them as a whole, so it stays rounded, with nothing behind it.
-    b->SetColors({_quitLevelEnabledColor, _quitLevelEnabledColor, _quitLevelDisabledColor});
+    eng::Selectable::ColorBlock colors = b->colors();
+    colors.normal = colors.pressed = _quitLevelEnabledColor;
+    colors.disabled = _quitLevelDisabledColor;
+    b->SetColors(colors);
     b->SetInteractable(value);
 }
 

@@ -200,7 +200,7 @@ Button* RaisedButton(GameObject* parent, const std::string& name, const std::str
 
 void ShowsDisabled(Button& button, Color disabled) {
     button.SetTransition(Selectable::Transition::GroupTint);
-    button.SetColors({Color::White(), Color::White(), disabled});
+    button.SetColors({Color::White(), Color::White(), disabled, KitArt::kDisabledSaturation});
 }
 
 CurrencyView* BuildCurrencyView(GameObject* parent, const std::string& name, GameItemType type, Vec2 pos) {

@@ -38,8 +38,9 @@ eng::Text* Label(eng::GameObject* go, const std::string& text, float size, eng::
 eng::Button* RaisedButton(eng::GameObject* parent, const std::string& name, const std::string& label, eng::Vec2 pos,
                           eng::Vec2 size, eng::Color face, eng::Color lip, eng::Color text);
 // A button that a player sees refused while it is not interactable: the
-// whole of it (face, lip, label, shine) takes `disabled`, its rounded shape
-// kept. Buttons shut only while a popup fades keep their look.
+// whole of it (face, lip, label) greys and takes `disabled`, its rounded
+// shape kept, and its shine rests. Buttons shut only while a popup fades
+// keep their look.
 void ShowsDisabled(eng::Button& button, eng::Color disabled = KitArt::kDisabledTint);
 
 // ---- kit pieces ----

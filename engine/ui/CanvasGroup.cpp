@@ -34,6 +34,12 @@ Color CanvasGroup::EffectiveTint(const GameObject& go) {
     return c;
 }
 
+float CanvasGroup::EffectiveSaturation(const GameObject& go) {
+    float s = 1;
+    ForEachGroup(go, [&](const CanvasGroup& g) { s *= g.saturation(); return true; });
+    return s;
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject& go) {
     bool ok = true;
     ForEachGroup(go, [&](const CanvasGroup& g) { ok = g.interactable(); return ok; });

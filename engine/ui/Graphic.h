@@ -18,7 +18,7 @@ public:
     void SetTint(Color c) { tint_ = c; }
     Canvas* canvas() const;
     // The colour as drawn: colour times tint times the canvas groups' tints,
-    // alpha times their alphas.
+    // alpha times their alphas, greyed by their saturation.
     Color EffectiveColor() const;
 
     // Whether a touch at `screen` lands on this graphic's rectangle inside

@@ -61,7 +61,10 @@ void Selectable::OnDisable() {
 void Selectable::ClearLook() {
     applied_.reset();
     if (transition_ == Transition::GroupTint) {
-        if (auto* group = GetComponent<CanvasGroup>()) group->SetTint(Color::White());
+        if (auto* group = GetComponent<CanvasGroup>()) {
+            group->SetTint(Color::White());
+            group->SetSaturation(1);
+        }
         return;
     }
     if (Graphic* g = targetGraphic()) {
@@ -77,7 +80,10 @@ void Selectable::ApplyState() {
     applied_ = s;
     const Color tint = s == State::Pressed ? colors_.pressed : s == State::Disabled ? colors_.disabled : colors_.normal;
     if (transition_ == Transition::GroupTint) {
-        if (auto* group = GetComponent<CanvasGroup>()) group->SetTint(tint);
+        if (auto* group = GetComponent<CanvasGroup>()) {
+            group->SetTint(tint);
+            group->SetSaturation(s == State::Disabled ? colors_.disabledSaturation : 1.f);
+        }
         return;
     }
     Graphic* g = targetGraphic();

@@ -21,6 +21,8 @@ public:
         Color normal{1, 1, 1, 1};
         Color pressed{0.784f, 0.784f, 0.784f, 1};
         Color disabled{0.784f, 0.784f, 0.784f, 0.5f};
+        // GroupTint only: how much colour a disabled control keeps (0: grey).
+        float disabledSaturation = 1;
     };
     struct SpriteState {
         std::optional<Sprite> pressed, disabled;

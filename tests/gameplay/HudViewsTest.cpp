@@ -348,7 +348,7 @@ TEST_F(SettingPopupLookTest, TheSwitchesSpeakChineseAndTheRefusedHomeButtonLooks
         const Color expected = c.homeAllowed ? popup->_quitLevelEnabledColor : popup->_quitLevelDisabledColor;
         EXPECT_NEAR(whole.r, expected.r, 1e-4f);
         EXPECT_NEAR(whole.g, expected.g, 1e-4f);
-        EXPECT_LT(popup->_quitLevelDisabledColor.r, 0.8f) << "visibly darker";
+        EXPECT_EQ(CanvasGroup::EffectiveSaturation(home->gameObject()) < 0.5f, !c.homeAllowed) << "greyed when refused";
         EXPECT_EQ(home->GetComponent<Image>()->EffectiveColor().a, 0) << "no square behind the rounded face";
         for (const Image* img : home->gameObject().GetComponentsInChildren<Image>()) {
             if (&img->gameObject() == &home->gameObject()) continue;

@@ -112,7 +112,7 @@ TEST_F(ControlsTest, AGroupTintedButtonLooksDisabledAsAWhole) {
     auto* label = GameObject::Create<RectTransform>("Label", &face->gameObject())->AddComponent<Text>();
     const Color grey{0.6f, 0.6f, 0.6f, 1};
     b->SetTransition(Selectable::Transition::GroupTint);
-    b->SetColors({Color::White(), Color::White(), grey});
+    b->SetColors({Color::White(), Color::White(), grey, 1});
     ASSERT_NE(b->GetComponent<CanvasGroup>(), nullptr) << "the transition brings its group";
     auto near = [](Color x, Color y) {
         return std::abs(x.r - y.r) < 1e-4f && std::abs(x.g - y.g) < 1e-4f && std::abs(x.b - y.b) < 1e-4f &&
@@ -145,6 +145,14 @@ TEST_F(ControlsTest, AGroupTintedButtonLooksDisabledAsAWhole) {
     b->SetTransition(Selectable::Transition::GroupTint);
     b->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
     EXPECT_TRUE(near(label->EffectiveColor(), times(label->color(), {0.6f, 0.6f, 0.6f, 0.5f})));
+    // Greyed all through: no colour kept, the brightness kept.
+    b->SetColors({Color::White(), Color::White(), Color::White(), 0});
+    const Color c = face->EffectiveColor();
+    EXPECT_NEAR(c.r, c.g, 1e-4f);
+    EXPECT_NEAR(c.g, c.b, 1e-4f);
+    EXPECT_NEAR(c.r, 0.299f * face->color().r + 0.587f * face->color().g + 0.114f * face->color().b, 1e-4f);
+    b->SetInteractable(true);
+    EXPECT_TRUE(near(face->EffectiveColor(), face->color()));
 }
 
 TEST_F(ControlsTest, DraggingAScrollViewMovesItAndCancelsTheButtonUnderneath) {

@@ -146,6 +146,7 @@ TEST_F(ControlsTest, AGroupTintedButtonLooksDisabledAsAWhole) {
     b->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
     EXPECT_TRUE(near(label->EffectiveColor(), times(label->color(), {0.6f, 0.6f, 0.6f, 0.5f})));
     // Greyed all through: no colour kept, the brightness kept.
+    b->GetComponent<CanvasGroup>()->SetAlpha(1);
     b->SetColors({Color::White(), Color::White(), Color::White(), 0});
     const Color c = face->EffectiveColor();
     EXPECT_NEAR(c.r, c.g, 1e-4f);

@@ -292,7 +292,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     bar->_fullBarX = 700;
     views->LevelBarView = bar;
 
-    GameObject* crimGo = K::Element("CriminalBar", topGo, {-395, 0}, {230, 80});
+    GameObject* crimGo = K::Element("CriminalBar", topGo, {-385, 0}, {230, 80});
     Plain(crimGo, KitArt::kPanelLight);
     auto* crim = crimGo->AddComponent<CriminalBarView>();
     auto* crimIcon = K::Picture(K::Element("Icon", crimGo, {-70, 0}, {60, 60}), KitArt::Circle(), KitArt::kRed);

@@ -12,6 +12,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "sdk/localization/LocalizationPackage.h"
+#include "ui_kit/ButtonShine.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/HorizontalSizeBarView.h"
 #include "gameplay/GameplayHudViews.h"
@@ -350,6 +351,9 @@ TEST_F(SettingPopupLookTest, TheSwitchesSpeakChineseAndTheRefusedHomeButtonLooks
         EXPECT_NEAR(whole.g, expected.g, 1e-4f);
         EXPECT_EQ(CanvasGroup::EffectiveSaturation(home->gameObject()) < 0.5f, !c.homeAllowed) << "greyed when refused";
         EXPECT_EQ(home->GetComponent<Image>()->EffectiveColor().a, 0) << "no square behind the rounded face";
+        auto* shine = home->gameObject().GetComponentInChildren<ButtonShine>(true);
+        ASSERT_NE(shine, nullptr);
+        EXPECT_EQ(shine->GetComponent<Image>()->enabled(), c.homeAllowed) << "a refused button does not shine";
         for (const Image* img : home->gameObject().GetComponentsInChildren<Image>()) {
             if (&img->gameObject() == &home->gameObject()) continue;
             EXPECT_EQ(img->tint(), Color::White()) << img->gameObject().name() << ": the whole, not one layer";

@@ -314,6 +314,7 @@ CountDownManager* BuildCountDown(GameObject* parent, Vec2 pos, GameObject* canva
     popup->coinButton = KT::RaisedButton(panel, "CoinButton", "", {0, -20}, {600, 150}, KitArt::kGold,
                                          KitArt::kGoldDark, KitArt::kInk);
     popup->coinText = popup->coinButton->gameObject().FindChild("Body/Face/Label")->GetComponent<Text>();
+    KT::ShowsDisabled(*popup->coinButton);  // refused once its uses are spent
     popup->rvButton = KT::RaisedButton(panel, "RvButton", "+60秒", {0, -190}, {600, 140}, KitArt::kEnergy,
                                        KitArt::kEnergyDark, Color::White());
     VideoMark(popup->rvButton->gameObject().FindChild("Body/Face"), {-210, 0});

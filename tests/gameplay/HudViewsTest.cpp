@@ -17,7 +17,9 @@
 #include "ui_kit/HorizontalSizeBarView.h"
 #include "gameplay/GameplayHudViews.h"
 #include "gameplay/GameplayViewManager.h"
+#include "gameplay/CountDownManager.h"
 #include "gameplay/HintButton.h"
+#include "gameplay/RevivePopupCountDown.h"
 #include "ui_kit/RectTranslateYView.h"
 #include "support/UiTestSupport.h"
 
@@ -361,6 +363,27 @@ TEST_F(SettingPopupLookTest, TheSwitchesSpeakChineseAndTheRefusedHomeButtonLooks
         DestroyImmediate(&gm->gameObject());
         Frames(1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The countdown's extra-time button for coins, once its uses are spent.
+TEST_F(HudViewsTest, ASpentCoinButtonLooksRefused) {
+    Play(7, Template("Grid", kSmallGrid));
+    RevivePopupCountDown* popup = gm->countDownManager->RevivePopup.Get();
+    ASSERT_NE(popup, nullptr);
+    Button* coin = popup->coinButton.Get();
+    auto* group = coin->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->saturation(), 1);
+    popup->coinCurCount = 0;
+    popup->RefreshCoinUI();
+    EXPECT_FALSE(coin->interactable());
+    EXPECT_LT(group->saturation(), 0.5f);
+    popup->InitUI();
+    EXPECT_EQ(group->saturation(), 1);
 }
 
 } // namespace

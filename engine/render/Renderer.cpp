@@ -752,7 +752,8 @@ std::shared_ptr<const Renderer::MaskShape> Renderer::MakeShape(const SpriteDraw&
         for (const PV& v : piece.poly) pts.push_back(s.transform.Apply(v.p));
     if (!pts.empty()) {
         auto [x0, y0, x1, y1] = BoundsOf(pts.data(), pts.size());
-        auto at = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+        // Not a number clamps to nothing: every conversion below stays defined.
+        auto at = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e8f, 1e8f)) : 0; };
         raster::IntRect box{at(std::floor(x0)) - 1, at(std::floor(y0)) - 1, at(std::ceil(x1)) + 1, at(std::ceil(y1)) + 1};
         raster::IntRect in{at(std::round(within.x)), at(std::round(within.y)), at(std::round(within.xMax())),
                            at(std::round(within.yMax()))};

@@ -120,19 +120,27 @@ GameplaySettingPopup* BuildSettingPopup(GameObject* canvas) {
     auto* popup = root->AddComponent<GameplaySettingPopup>();
     popup->_canvasGroup = group;
     popup->_contentRectTransform = content->transformAs<eng::RectTransform>();
+    // A switch's state shows in its word and in the rounded border round it.
+    popup->_enabledBorderColor = KitArt::kEnergy;
+    popup->_disabledBorderColor = eng::Color::Hex(0xB9B2A6);
     auto row = [&](const std::string& name, const std::string& label, float y, eng::Ref<eng::Button>& button,
                    eng::Ref<eng::Image>& border, eng::Ref<eng::Text>& state) {
         K::Label(K::Element(name + "Label", content, {-170, y}, {340, 90}), label, KitArt::kBodySize, KitArt::kInk);
-        eng::Button* b = K::RaisedButton(content, name + "Button", "ON", {170, y}, {260, 110}, KitArt::kSteel,
-                                         KitArt::kSteelDark, KitArt::kLight);
+        const eng::Vec2 size{260, 110};
+        GameObject* ring = K::Element(name + "Border", content, {170, y - 4}, {size.x + 16, size.y + 24});
+        border = Plain(ring, popup->_enabledBorderColor);
+        eng::Button* b = K::RaisedButton(content, name + "Button", popup->GetOnOffText(true), {170, y}, size,
+                                         KitArt::kSteel, KitArt::kSteelDark, KitArt::kLight);
         button = b;
-        border = b->GetComponent<eng::Image>();
         state = b->gameObject().GetComponentInChildren<eng::Text>(true);
     };
     row("Sound", "声音", 190, popup->_soundButton, popup->_soundButtonBorder, popup->_soundStateText);
     row("Haptic", "振动", 40, popup->_hapticButton, popup->_hapticButtonBorder, popup->_hapticStateText);
     popup->_quitLevelButton = K::RaisedButton(content, "QuitLevelButton", "返回主页", {0, -150}, {520, 120},
                                               KitArt::kRed, eng::Color::Hex(0xA93237), KitArt::kLight);
+    // Refused on the first levels, and seen to be.
+    popup->_quitLevelDisabledColor = KitArt::kDisabledTint;
+    K::ShowsDisabled(*popup->_quitLevelButton, popup->_quitLevelDisabledColor);
     popup->_closeButton = K::RaisedButton(content, "CloseButton", "继续", {0, -310}, {520, 120}, KitArt::kEnergy,
                                           KitArt::kEnergyDark, KitArt::kLight);
     return popup;
@@ -253,7 +261,11 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     RectTranslateYView* top = EdgeGroup(canvas, "Top", true, kTopHeight, SafeInset(*scaler, true));
     views->TopGroupView = top;
     GameObject* topGo = &top->gameObject();
-    auto* title = K::Label(K::Element("LevelText", topGo, {20, 110}, {500, 90}), "", KitArt::kTitleSize - 16, KitArt::kLight);
+    // The top bar, on the reference canvas's 1080 across: coins, the title and
+    // the settings button on the first row; the criminal counter in the
+    // top-left corner, where the first level's notice sends the eye, and the
+    // progress bar on the second; the chance marks under them.
+    auto* title = K::Label(K::Element("LevelText", topGo, {67, 110}, {520, 90}), "", KitArt::kTitleSize - 16, KitArt::kLight);
     title->SetRaycastTarget(false);
     views->LevelText = title;
     views->CoinView = K::BuildCurrencyView(topGo, "Coins", GameItemType::None, {30, 30});
@@ -266,21 +278,21 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->SettingButton = K::RaisedButton(topGo, "SettingButton", "设置", {430, 110}, {170, 100}, KitArt::kSteel,
                                            KitArt::kSteelDark, KitArt::kLight);
 
-    GameObject* barGo = K::Element("LevelBar", topGo, {-120, 0}, {620, 60});
+    GameObject* barGo = K::Element("LevelBar", topGo, {130, 0}, {700, 60});
     Plain(barGo, KitArt::kPanelLight);
     GameObject* fill = GameObject::Create<eng::RectTransform>("Fill", barGo);
     fill->transformAs<eng::RectTransform>()->Set({0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0});
     Plain(fill, KitArt::kGold);
-    auto* barText = K::Label(K::Element("Text", barGo, {0, 0}, {600, 56}), "", KitArt::kLabelSize, KitArt::kInk);
+    auto* barText = K::Label(K::Element("Text", barGo, {0, 0}, {680, 56}), "", KitArt::kLabelSize, KitArt::kInk);
     barText->SetRaycastTarget(false);
     auto* bar = barGo->AddComponent<HorizontalSizeBarView>();
     bar->_barRectTransform = fill->transformAs<eng::RectTransform>();
     bar->_barText = barText;
     bar->_emptyBarX = 0;
-    bar->_fullBarX = 620;
+    bar->_fullBarX = 700;
     views->LevelBarView = bar;
 
-    GameObject* crimGo = K::Element("CriminalBar", topGo, {320, 0}, {230, 80});
+    GameObject* crimGo = K::Element("CriminalBar", topGo, {-385, 0}, {230, 80});
     Plain(crimGo, KitArt::kPanelLight);
     auto* crim = crimGo->AddComponent<CriminalBarView>();
     auto* crimIcon = K::Picture(K::Element("Icon", crimGo, {-70, 0}, {60, 60}), KitArt::Circle(), KitArt::kRed);

@@ -299,8 +299,13 @@ void GameplaySettingPopup::SetHapticButtonView(bool isEnabled) {
 void GameplaySettingPopup::SetQuitLevelButtonInteractable(bool value) {
     auto* b = _quitLevelButton.Get();
     if (!b) return;
+    // The colours are the button's own look per state: a button of layers
+    // takes them as a whole, so it stays rounded, with nothing behind it.
+    eng::Selectable::ColorBlock colors = b->colors();
+    colors.normal = colors.pressed = _quitLevelEnabledColor;
+    colors.disabled = _quitLevelDisabledColor;
+    b->SetColors(colors);
     b->SetInteractable(value);
-    if (auto* img = b->GetComponent<eng::Image>()) img->SetColor(value ? _quitLevelEnabledColor : _quitLevelDisabledColor);
 }
 
 void GameplaySettingPopup::OnLocalized() {

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "gameplay/BoosterBuyPopup.h"
 #include "gameplay/CountDownManager.h"
 #include "gameplay/FailResultView.h"
@@ -313,6 +314,7 @@ CountDownManager* BuildCountDown(GameObject* parent, Vec2 pos, GameObject* canva
     popup->coinButton = KT::RaisedButton(panel, "CoinButton", "", {0, -20}, {600, 150}, KitArt::kGold,
                                          KitArt::kGoldDark, KitArt::kInk);
     popup->coinText = popup->coinButton->gameObject().FindChild("Body/Face/Label")->GetComponent<Text>();
+    KT::ShowsDisabled(*popup->coinButton);  // refused once its uses are spent
     popup->rvButton = KT::RaisedButton(panel, "RvButton", "+60秒", {0, -190}, {600, 140}, KitArt::kEnergy,
                                        KitArt::kEnergyDark, Color::White());
     VideoMark(popup->rvButton->gameObject().FindChild("Body/Face"), {-210, 0});
@@ -364,10 +366,17 @@ HintButton* BuildHintButton(GameObject* parent, Vec2 pos) {
     hint->_highlightTwitcher = idle->AddComponent<Twitcher>();
     hint->_highlightTwitcher->_tweenOnStart = false;
     hint->_activeGO = KT::Element("Active", root, {0, 0}, {170, 170});
+    // The banner grows out from under the armed button: its word keeps to
+    // the part left of the button, and shows as the banner reaches it.
     GameObject* banner = GameObject::Create<RectTransform>("Banner", hint->_activeGO.Get());
     banner->transformAs<RectTransform>()->Set({1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-40, 0}, {0, 90});
     KT::Sliced(banner, KitArt::Pill(), KitArt::kHint)->SetRaycastTarget(false);
-    KT::Label(KT::Stretched("Label", banner), "点一张牌", KitArt::kLabelSize, Color::White());
+    banner->AddComponent<Mask>()->SetShowMaskGraphic(true);
+    constexpr float kUnderButton = 40 + 85 + 16;  // the banner's right end to the button's left edge, and a gap
+    GameObject* label = GameObject::Create<RectTransform>("Label", banner);
+    label->transformAs<RectTransform>()->Set({1, 0}, {1, 1}, {1, 0.5f}, {-kUnderButton, 0},
+                                             {hint->_activeBannerFullWidth - kUnderButton - 24, 0});
+    KT::Label(label, "点一张牌", KitArt::kLabelSize, Color::White())->SetRaycastTarget(false);
     hint->_activeBannerRectTransform = banner->transformAs<RectTransform>();
     auto* active = face("ActiveButton", KitArt::kGold);
     active->gameObject().transform().SetParent(&hint->_activeGO->transform(), false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "core/GameConstants.h"
 #include "engine/scene/Camera.h"
@@ -134,8 +135,23 @@ bool CardTutorialLevelAddon::SwitchFits(bool isOpenMode) const {
 void CardTutorialLevelAddon::OnLevelIntroStart() {
     GameplayViewManager* vm = Hud();
     if (!vm) return;
-    if (_hasSwitchTutorial) SetActive(ToggleObject(), false);
-    if (HintButton* hint = vm->HintButton.Get()) hint->gameObject().SetActive(false);
+    auto hide = [](GameObject* go, Ref<GameObject>& hidden) {
+        if (!go || !go->activeSelf()) return;
+        go->SetActive(false);
+        hidden = go;
+    };
+    if (_hasSwitchTutorial) hide(ToggleObject(), _hiddenToggle);
+    if (HintButton* hint = vm->HintButton.Get()) hide(&hint->gameObject(), _hiddenHint);
+}
+
+void CardTutorialLevelAddon::RestoreDisplay() {
+    SetActive(std::exchange(_hiddenToggle, {}), true);
+    SetActive(std::exchange(_hiddenHint, {}), true);
+    if (GameplayViewManager* vm = Hud()) {
+        SetActive(vm->TutorialToggleGO, false);
+        SetActive(vm->tutorialFoucusLv2, false);
+        SetActive(vm->tutorialBlocker, false);
+    }
 }
 
 void CardTutorialLevelAddon::OnLevelIntroEnd() {
@@ -169,6 +185,8 @@ void CardTutorialLevelAddon::OnSlotOpenEnd(SlotMono*) {
     if (!step || !step->IsTargetSlotsOpened()) return;
     ++_activeStepIndex;
     ActivateSteps(_activeStepIndex);
+    // A toggle lesson the steps never gave still leaves the toggle.
+    if (IsOver()) SetActive(std::exchange(_hiddenToggle, {}), true);
 }
 
 void CardTutorialLevelAddon::DisableAllTutorialObjects() {
@@ -208,6 +226,9 @@ void CardTutorialLevelAddon::TeachToggle(Sequence& s, const TutorialStep&) {
 
 void CardTutorialLevelAddon::OnDestroy() {
     _stepTween.Kill();
+    // Left early (the level skipped, retried or quit): nothing of the
+    // lesson may stay with the next level.
+    if (!IsOver()) RestoreDisplay();
     // The display's tip goes back home; what was made on the display goes.
     if (GameObject* tip = _tipObject.Get())
         if (Transform* home = _tipHome.Get()) {

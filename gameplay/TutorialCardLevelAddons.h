@@ -86,6 +86,9 @@ protected:
     // The mode toggle grows in with the HUD's toggle pointer while the layer fades in.
     void TeachToggle(eng::Sequence& s, const TutorialStep& step);
     void SetInputEnabled(bool value);
+    // What the tutorial hid of the display comes back, and what it showed
+    // on it goes: at its end, and when the level goes before that.
+    void RestoreDisplay();
 
     eng::Sequence _stepTween;
 
@@ -104,6 +107,7 @@ private:
     };
     std::vector<CardPointer> _cardPointers;
     std::vector<eng::Ref<eng::GameObject>> _hudObjects;  // made on the display, ours to remove
+    eng::Ref<eng::GameObject> _hiddenToggle, _hiddenHint;  // the display's, hidden at the intro
 
 protected:
     eng::Ref<eng::GameObject> _tipObject;  // the display's tip, while under the layer

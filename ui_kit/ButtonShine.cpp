@@ -1,9 +1,11 @@
 #include "ui_kit/ButtonShine.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "engine/ui/Graphic.h"
 
 using namespace eng;
 
@@ -27,6 +29,15 @@ Sequence ButtonShine::StartTween() {
     s.SetLoops(_loopCount, LoopType::Restart);
     _tween = s;
     return s;
+}
+
+void ButtonShine::LateUpdate() {
+    if (!std::exchange(_looked, true)) _button = GetComponentInParent<Selectable>();
+    Selectable* button = _button.Get();
+    if (!button) return;
+    const bool show = button->transition() != Selectable::Transition::GroupTint || button->interactable();
+    for (Graphic* g : gameObject().GetComponents<Graphic>())
+        if (g->enabled() != show) g->SetEnabled(show);
 }
 
 void ButtonShine::StopTween() {

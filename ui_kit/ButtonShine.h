@@ -1,9 +1,11 @@
 #pragma once
 // A shine sweeping across a button: the shine image (a child of the button)
 // moves from the button's left edge past its right edge at a set speed, then
-// waits, for a number of passes (-1: for ever).
+// waits, for a number of passes (-1: for ever). It rests, unseen, while the
+// button it is on shows itself refused (a whole-button disabled look).
 #include "engine/core/Json.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiBehaviour.h"
 
 class ButtonShine : public eng::UiBehaviour {
@@ -32,8 +34,11 @@ protected:
         if (_tweenOnStart) StartTween();
     }
     void OnDestroy() override { _tween.Kill(); }
+    void LateUpdate() override;
 
 private:
     bool _isPlaying = false;
     eng::Sequence _tween;
+    eng::Ref<eng::Selectable> _button;
+    bool _looked = false;
 };

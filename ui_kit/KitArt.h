@@ -28,6 +28,11 @@ inline constexpr eng::Color kEnergyDark = eng::Color::Hex(0x3A9A5C);
 inline constexpr eng::Color kRed = eng::Color::Hex(0xE5484D);
 inline constexpr eng::Color kHint = eng::Color::Hex(0x8B6CEF);
 inline constexpr eng::Color kDim{0.05f, 0.06f, 0.1f, 0.72f};
+// Multiplies a refused control as a whole: opaque, so its layers do not
+// show through one another.
+inline constexpr eng::Color kDisabledTint{0.86f, 0.86f, 0.86f, 1};
+// How much colour it keeps: greyed, a trace of its own colour left.
+inline constexpr float kDisabledSaturation = 0.12f;
 
 // ---- type sizes on the reference canvas ----
 inline constexpr float kTitleSize = 68;

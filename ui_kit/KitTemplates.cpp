@@ -198,6 +198,11 @@ Button* RaisedButton(GameObject* parent, const std::string& name, const std::str
     return button;
 }
 
+void ShowsDisabled(Button& button, Color disabled) {
+    button.SetTransition(Selectable::Transition::GroupTint);
+    button.SetColors({Color::White(), Color::White(), disabled, KitArt::kDisabledSaturation});
+}
+
 CurrencyView* BuildCurrencyView(GameObject* parent, const std::string& name, GameItemType type, Vec2 pos) {
     Engine::BuildScope scope(Engine::Current());
     GameObject* root = TopLeft(name, parent, pos, {300, 100});

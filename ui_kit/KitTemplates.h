@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui_kit/KitArt.h"
 
 class CurrencyView;
 class SpawnExplodeSpawner;
@@ -36,6 +37,11 @@ eng::Text* Label(eng::GameObject* go, const std::string& text, float size, eng::
 // A raised, rounded button: a darker lip under its face and a bold label.
 eng::Button* RaisedButton(eng::GameObject* parent, const std::string& name, const std::string& label, eng::Vec2 pos,
                           eng::Vec2 size, eng::Color face, eng::Color lip, eng::Color text);
+// A button that a player sees refused while it is not interactable: the
+// whole of it (face, lip, label) greys and takes `disabled`, its rounded
+// shape kept, and its shine rests. Buttons shut only while a popup fades
+// keep their look.
+void ShowsDisabled(eng::Button& button, eng::Color disabled = KitArt::kDisabledTint);
 
 // ---- kit pieces ----
 // A pill counter (300 x 100): the item's icon over its left end, the amount

@@ -261,6 +261,23 @@ void FillAll(Target& t, uint32_t word) {
     for (int y = 0; y < t.height; ++y) std::fill_n(t.pixels + static_cast<size_t>(y) * t.stride, t.width, word);
 }
 
+void BlendMasked(Target& t, IntRect box, const uint32_t* src, int srcStride, const uint8_t* coverage,
+                 int coverageStride) {
+    if (box.x0 < 0 || box.y0 < 0 || box.x1 > t.width || box.y1 > t.height) return;
+    for (int y = box.y0; y < box.y1; ++y) {
+        uint32_t* row = t.pixels + static_cast<size_t>(y) * t.stride;
+        const uint32_t* s = src + static_cast<size_t>(y - box.y0) * srcStride;
+        const uint8_t* c = coverage + static_cast<size_t>(y - box.y0) * coverageStride;
+        for (int x = box.x0; x < box.x1; ++x) {
+            uint32_t w = s[x - box.x0];
+            uint32_t k = c[x - box.x0];
+            if (w == 0 || k == 0) continue;
+            if (k != 255) w = ScaleWord(w, k);
+            row[x] = w + ScaleWord(row[x], 255u - (w >> 24));
+        }
+    }
+}
+
 RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int count, const Paint& paint) {
     clip = clip.Intersect({0, 0, t.width, t.height});
     if (clip.empty() || count < 3 || paint.tint.a == 0) return;

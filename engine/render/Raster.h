@@ -57,6 +57,11 @@ void FillPolygon(Target& target, IntRect clip, const Vec2* points, int count, co
 void FillShadedTriangle(Target& target, IntRect clip, const Vec2 points[3], const Color colors[3],
                         const Texels* texture, const TexelMap& map, IntRect texelBounds);
 void FillAll(Target& target, uint32_t word);
+// Premultiplied pixels `src` (a picture of `box`'s size, rows of `srcStride`)
+// scaled by `coverage` (a byte a pixel, rows of `coverageStride`) and
+// blended over `box` of the target.
+void BlendMasked(Target& target, IntRect box, const uint32_t* src, int srcStride, const uint8_t* coverage,
+                 int coverageStride);
 
 // True when `map` steps one texel per pixel along both axes, unrotated.
 bool IsOneToOne(const TexelMap& map);

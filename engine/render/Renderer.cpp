@@ -132,6 +132,19 @@ struct Renderer::Piece {
     Rect bounds;  // the cell's texels before a fill cut it, 0..1
 };
 
+// What a mask's picture covers, a byte a surface pixel of its box (outside
+// the box: nothing), already combined with the shapes pushed before it.
+struct Renderer::MaskShape {
+    raster::IntRect bounds;
+    std::vector<uint8_t> coverage;
+    std::string key;  // what it was drawn from: alike in two frames, the same shape
+    int At(int x, int y) const {
+        if (x < bounds.x0 || y < bounds.y0 || x >= bounds.x1 || y >= bounds.y1) return 0;
+        return coverage[static_cast<size_t>(y - bounds.y0) * static_cast<size_t>(bounds.x1 - bounds.x0) +
+                        static_cast<size_t>(x - bounds.x0)];
+    }
+};
+
 // One draw on the software surface, kept until the picture is read.
 struct Renderer::Command {
     bool triangles = false;
@@ -143,6 +156,7 @@ struct Renderer::Command {
     int textureWidth = 0, textureHeight = 0;
     uint64_t textureId = 0;
     raster::IntRect clip, area;
+    std::shared_ptr<const MaskShape> shape;
 
     // Keeps a software texture's texels (an SDL texture has none here).
     void Hold(const Texture* t) {
@@ -165,7 +179,8 @@ struct Renderer::Command {
             return x.position == y.position && x.color == y.color && x.uv == y.uv;
         };
         const SpriteDraw &a = sprite, &b = o.sprite;
-        return triangles == o.triangles && textureId == o.textureId && sameRect(clip, o.clip) && a.uv == b.uv &&
+        const bool sameShape = shape == o.shape || (shape && o.shape && shape->key == o.shape->key);
+        return triangles == o.triangles && textureId == o.textureId && sameRect(clip, o.clip) && sameShape && a.uv == b.uv &&
                a.rect == b.rect && same(a.transform, b.transform) && a.color == b.color && a.sliced == b.sliced &&
                a.border == b.border && a.borderScale == b.borderScale && a.fill == b.fill &&
                a.fillAmount == b.fillAmount && a.fillOrigin == b.fillOrigin && a.fillClockwise == b.fillClockwise &&
@@ -256,6 +271,7 @@ void Renderer::Clear(Color color) {
                     ++it;
                 }
             }
+            std::erase_if(shapeCache_, [&](const auto& e) { return frames_ - e.second.lastUsed > 64; });
         }
         frame_.clear();
         clearWord_ = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
@@ -578,6 +594,10 @@ static Affine OnWholePixels(const raster::Texels* texels, const Cell& cell, cons
 
 void Renderer::Record(Command c, const Vec2* points, size_t count) {
     c.clip = clipRect_;
+    if (!clips_.empty() && clips_.back().shape) {
+        c.shape = clips_.back().shape;
+        c.clip = c.clip.Intersect(c.shape->bounds);
+    }
     c.area = {};
     if (count > 0) {
         auto [x0, y0, x1, y1] = BoundsOf(points, count);
@@ -610,7 +630,7 @@ void Renderer::MoveRecorded(size_t from, size_t at) {
 void Renderer::Flush() const {
     if (renderer_) return;
     if (painting_) {
-        for (const Command& c : frame_) (c.triangles ? SoftTriangles(c, c.clip) : SoftDraw(c, c.clip));
+        for (const Command& c : frame_) Paint(c, c.clip);
         lastPainted_ = static_cast<int64_t>(width_) * height_;
         unshown_ = {0, 0, width_, height_};
         frame_.clear();
@@ -638,10 +658,7 @@ void Renderer::Flush() const {
         for (const Command& c : frame_) {
             raster::IntRect clip = c.clip.Intersect(dirty);
             if (clip.empty() || c.area.Intersect(dirty).empty()) continue;
-            if (c.triangles)
-                SoftTriangles(c, clip);
-            else
-                SoftDraw(c, clip);
+            Paint(c, clip);
         }
     }
     shown_ = frame_;
@@ -684,10 +701,101 @@ void Renderer::SoftDraw(const Command& command, raster::IntRect clip, raster::Ta
     }
 }
 
-void Renderer::SoftTriangles(const Command& command, raster::IntRect clip) const {
+void Renderer::Paint(const Command& command, raster::IntRect clip) const {
+    raster::Target target = Target();
+    const MaskShape* shape = command.shape.get();
+    if (!shape) {
+        command.triangles ? SoftTriangles(command, clip, target) : SoftDraw(command, clip, target);
+        return;
+    }
+    // Drawn alone into a clear picture of the part it may touch, then laid
+    // over the surface through the shape's coverage.
+    raster::IntRect box = clip.Intersect(shape->bounds).Intersect(command.area);
+    if (box.empty()) return;
+    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
+    std::vector<uint32_t> picture(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
+    raster::Target local{picture.data(), w, h, w};
+    Command moved = command;
+    const float dx = static_cast<float>(box.x0), dy = static_cast<float>(box.y0);
+    if (moved.triangles) {
+        for (Vertex2D& v : moved.vertices) v.position = {v.position.x - dx, v.position.y - dy};
+        SoftTriangles(moved, {0, 0, w, h}, local);
+    } else {
+        moved.sprite.transform.tx -= dx;
+        moved.sprite.transform.ty -= dy;
+        SoftDraw(moved, {0, 0, w, h}, local);
+    }
+    const int stride = shape->bounds.x1 - shape->bounds.x0;
+    const uint8_t* coverage = shape->coverage.data() + static_cast<size_t>(box.y0 - shape->bounds.y0) * stride +
+                              static_cast<size_t>(box.x0 - shape->bounds.x0);
+    raster::BlendMasked(target, box, picture.data(), w, coverage, stride);
+}
+
+std::shared_ptr<const Renderer::MaskShape> Renderer::MakeShape(const SpriteDraw& s, Rect within) {
+    if (renderer_ || !s.texture || !s.texture->texels().pixels || s.rect.width <= 0 || s.rect.height <= 0) return nullptr;
+    std::shared_ptr<const MaskShape> parent = clips_.empty() ? nullptr : clips_.back().shape;
+    std::string key;
+    auto put = [&](const auto& v) { key.append(reinterpret_cast<const char*>(&v), sizeof v); };
+    const float amount = s.fill == FillMethod::None ? 1.f : math::Clamp01(s.fillAmount);
+    put(s.texture->id()), put(s.uv), put(s.rect), put(s.transform), put(s.sliced), put(s.border), put(s.borderScale);
+    put(s.fill), put(amount), put(s.fillOrigin), put(s.fillClockwise), put(within);
+    if (parent) key += parent->key;
+    if (auto it = shapeCache_.find(key); it != shapeCache_.end()) {
+        it->second.lastUsed = frames_;
+        return it->second.shape;
+    }
+    auto shape = std::make_shared<MaskShape>();
+    shape->key = key;
+    std::vector<Piece> pieces = amount > 0 ? PiecesOf(s, amount) : std::vector<Piece>{};
+    std::vector<Vec2> pts;
+    for (const Piece& piece : pieces)
+        for (const PV& v : piece.poly) pts.push_back(s.transform.Apply(v.p));
+    if (!pts.empty()) {
+        auto [x0, y0, x1, y1] = BoundsOf(pts.data(), pts.size());
+        // Not a number clamps to nothing: every conversion below stays defined.
+        auto at = [](float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1e8f, 1e8f)) : 0; };
+        raster::IntRect box{at(std::floor(x0)) - 1, at(std::floor(y0)) - 1, at(std::ceil(x1)) + 1, at(std::ceil(y1)) + 1};
+        raster::IntRect in{at(std::round(within.x)), at(std::round(within.y)), at(std::round(within.xMax())),
+                           at(std::round(within.yMax()))};
+        if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))
+            shape->bounds = box.Intersect(in).Intersect({0, 0, width_, height_});
+    }
+    if (shape->bounds.empty()) shape->bounds = {};
+    const raster::IntRect& b = shape->bounds;
+    const int w = b.x1 - b.x0, h = b.y1 - b.y0;
+    if (!b.empty()) {
+        std::vector<uint32_t> picture(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
+        raster::Target target{picture.data(), w, h, w};
+        Command c;
+        c.sprite = s;
+        c.sprite.color = Color::White();  // the picture's shape, not its colour
+        c.sprite.transform.tx -= static_cast<float>(b.x0);
+        c.sprite.transform.ty -= static_cast<float>(b.y0);
+        c.Hold(s.texture);
+        c.pieces = std::move(pieces);
+        SoftDraw(c, {0, 0, w, h}, target);
+        shape->coverage.resize(picture.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const size_t i = static_cast<size_t>(y) * w + x;
+                uint32_t k = picture[i] >> 24;
+                if (parent) k = (k * static_cast<uint32_t>(parent->At(b.x0 + x, b.y0 + y)) + 127) / 255;
+                shape->coverage[i] = static_cast<uint8_t>(k);
+            }
+    }
+    if (shapeCache_.size() > 1024) shapeCache_.clear();
+    shapeCache_[key] = {shape, frames_};
+    return shape;
+}
+
+int Renderer::ShapeCoverage(int x, int y) const {
+    if (clips_.empty() || !clips_.back().shape) return 255;
+    return clips_.back().shape->At(x, y);
+}
+
+void Renderer::SoftTriangles(const Command& command, raster::IntRect clip, raster::Target target) const {
     const std::vector<Vertex2D>& vertices = command.vertices;
     const std::vector<int>& indices = command.indices;
-    raster::Target target = Target();
     raster::Texels view = command.View();
     const raster::Texels* texels = view.pixels ? &view : nullptr;
     float tw = texels ? static_cast<float>(texels->width) : 1, th = texels ? static_cast<float>(texels->height) : 1;
@@ -735,7 +843,7 @@ void Renderer::Capture(const Vec2* points, size_t count, bool textured, bool str
     auto [x0, y0, x1, y1] = BoundsOf(points, count);
     float cx0 = 0, cy0 = 0, cx1 = static_cast<float>(width_), cy1 = static_cast<float>(height_);
     if (!clips_.empty()) {
-        const Rect& c = clips_.back();
+        const Rect& c = clips_.back().rect;
         cx0 = std::max(cx0, c.x), cy0 = std::max(cy0, c.y), cx1 = std::min(cx1, c.xMax()), cy1 = std::min(cy1, c.yMax());
     }
     x0 = std::max(x0, cx0), y0 = std::max(y0, cy0), x1 = std::min(x1, cx1), y1 = std::min(y1, cy1);
@@ -827,14 +935,17 @@ void Renderer::DrawMesh(const std::vector<MeshTriangle>& triangles, const std::f
     Submit(verts, {}, texture);
 }
 
-void Renderer::PushClip(Rect rect) {
+void Renderer::PushClip(Rect rect, const SpriteDraw* shape) {
     if (!clips_.empty()) {
-        const Rect& o = clips_.back();
+        const Rect& o = clips_.back().rect;
         float x0 = std::max(o.x, rect.x), y0 = std::max(o.y, rect.y);
         float x1 = std::min(o.xMax(), rect.xMax()), y1 = std::min(o.yMax(), rect.yMax());
         rect = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
     }
-    clips_.push_back(rect);
+    std::shared_ptr<const MaskShape> combined = clips_.empty() ? nullptr : clips_.back().shape;
+    if (shape)
+        if (auto made = MakeShape(*shape, rect)) combined = std::move(made);
+    clips_.push_back({rect, std::move(combined)});
     ApplyClip();
 }
 
@@ -854,7 +965,7 @@ void Renderer::ApplyClip() {
         if (renderer_) SDL_RenderSetClipRect(renderer_, nullptr);
         return;
     }
-    const Rect& c = clips_.back();
+    const Rect& c = clips_.back().rect;
     int x0 = static_cast<int>(std::lround(c.x)), y0 = static_cast<int>(std::lround(c.y));
     int x1 = static_cast<int>(std::lround(c.xMax())), y1 = static_cast<int>(std::lround(c.yMax()));
     // SDL reads an empty clip rectangle as no clipping at all.

@@ -108,10 +108,22 @@ public:
     void DrawMesh(const std::vector<MeshTriangle>& triangles, const std::function<Vec3(Vec3)>& project,
                   const Texture* texture = nullptr);
 
-    // Masks: drawing is limited to the intersection of every pushed rectangle.
-    void PushClip(Rect rect);
+    // Masks: drawing is limited to the intersection of every pushed rectangle
+    // and, where a shape is given (a mask's own picture, as it would be
+    // drawn), to the pixels that picture covers, by their alpha: a rounded
+    // button clips its shine to its rounded face. Software drawing only; with
+    // a GPU the rectangle alone clips.
+    struct MaskShape;
+    struct Clip {
+        Rect rect;
+        std::shared_ptr<const MaskShape> shape;  // every shape pushed so far, combined; none: rectangles only
+    };
+    void PushClip(Rect rect, const SpriteDraw* shape = nullptr);
     void PopClip();
     int ClipDepth() const { return static_cast<int>(clips_.size()); }
+    // The coverage (0..255) the shapes in force give a surface pixel; 255
+    // with none.
+    int ShapeCoverage(int x, int y) const;
 
     std::unique_ptr<Texture> CreateTexture(const PixelImage& image);
     // Software surface only: `draws` (in picture pixels, textures of this
@@ -151,8 +163,8 @@ public:
     // while draws are recorded rather than painted as they come.
     bool CanReorder() const { return !renderer_ && !painting_; }
     size_t Recorded() const;
-    const std::vector<Rect>& Clips() const { return clips_; }
-    void SetClips(std::vector<Rect> clips) {
+    const std::vector<Clip>& Clips() const { return clips_; }
+    void SetClips(std::vector<Clip> clips) {
         clips_ = std::move(clips);
         ApplyClip();
     }
@@ -179,7 +191,10 @@ private:
     void SoftDraw(const Command& command, raster::IntRect clip, raster::Target target) const;
     std::vector<Piece> PiecesOf(const SpriteDraw& s, float amount) const;
     bool DrawCached(const SpriteDraw& s, float amount);
-    void SoftTriangles(const Command& command, raster::IntRect clip) const;
+    void SoftTriangles(const Command& command, raster::IntRect clip, raster::Target target) const;
+    // Paints a recorded draw, through its mask shape when it has one.
+    void Paint(const Command& command, raster::IntRect clip) const;
+    std::shared_ptr<const MaskShape> MakeShape(const SpriteDraw& shape, Rect bounds);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;
@@ -191,7 +206,13 @@ private:
     raster::IntRect letterbox_;
     raster::IntRect lastWindowUpdate_;
     int width_ = 0, height_ = 0;
-    std::vector<Rect> clips_;
+    std::vector<Clip> clips_;
+    // Shapes are kept while frames push them alike.
+    struct CachedShape {
+        std::shared_ptr<const MaskShape> shape;
+        uint64_t lastUsed = 0;
+    };
+    std::map<std::string, CachedShape> shapeCache_;
     bool clipEmpty_ = false;
     raster::IntRect clipRect_;
     // Recorded since the last Clear, and what the surface shows now.

@@ -135,7 +135,16 @@ private:
             Affine a;
             Rect local = rt->rect();
             Rect clip = map_.Map(*rt, batch, local, a) ? Bounds(a, Flipped(local)) : Rect{};
-            r_.PushClip(clip);
+            // A mask with a picture clips to the picture's shape (a rounded
+            // face keeps its shine inside its corners), shown or not.
+            SpriteDraw shape;
+            bool shaped = false;
+            for (Image* img : go.GetComponents<Image>())
+                if (!shaped && img->isActiveAndEnabled() && img->activeSprite()) {
+                    Rect drawn;
+                    shaped = ImageDraw(*img, *rt, batch, shape, drawn);
+                }
+            r_.PushClip(clip, shaped ? &shape : nullptr);
             clipped = true;
         }
         std::vector<Ref<GameObject>> kids;
@@ -158,10 +167,19 @@ private:
     // The shadow's rectangle: the same one moved by the effect distance (y up).
     static Rect Offset(Rect r, Vec2 d) { return {r.x + d.x, r.y + d.y, r.width, r.height}; }
 
-    bool DrawImage(Image& img, const RectTransform& rt, Canvas& canvas, Color color) {
-        SpriteDraw s;
+    // The image's picture as it would be drawn, without its colour: false
+    // when it does not reach the surface.
+    bool ImageDraw(Image& img, const RectTransform& rt, Canvas& canvas, SpriteDraw& s, Rect& local) {
+        if (!Describe(img, rt, canvas, s, local)) return false;
+        if (!map_.Map(rt, canvas, local, s.transform)) return false;
+        s.rect = Flipped(local);
+        return true;
+    }
+
+    // Texture, slicing and fill of an image, and the local rectangle it fills.
+    bool Describe(Image& img, const RectTransform& rt, Canvas& canvas, SpriteDraw& s, Rect& local) {
         const std::optional<Sprite>& sprite = img.activeSprite();
-        Rect local = rt.rect();
+        local = rt.rect();
         if (sprite) {
             s.texture = &r_.Sprites().Get(sprite->path);
             float ppu = sprite->pixelsPerUnit > 0 ? sprite->pixelsPerUnit : 100.f;
@@ -181,6 +199,13 @@ private:
             s.fillOrigin = img.fillOrigin();
             s.fillClockwise = img.fillClockwise();
         }
+        return true;
+    }
+
+    bool DrawImage(Image& img, const RectTransform& rt, Canvas& canvas, Color color) {
+        SpriteDraw s;
+        Rect local;
+        if (!Describe(img, rt, canvas, s, local)) return false;
         bool any = false;
         for (Shadow* sh : ShadowsOf(img.gameObject())) {
             SpriteDraw d = s;

@@ -149,7 +149,7 @@ void TextRenderer::EndBatch() {
     std::vector<std::pair<const std::vector<TextRun>*, float>> all;
     for (const PutOff& t : texts) all.emplace_back(&t.runs, t.fontSize);
     RasteriseAhead(all);
-    std::vector<Rect> clips = renderer_.Clips();
+    std::vector<Renderer::Clip> clips = renderer_.Clips();
     size_t added = 0;
     for (const PutOff& t : texts) {
         renderer_.SetClips(t.clips);

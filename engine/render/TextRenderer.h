@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Affine.h"
 #include "engine/render/FontMeasure.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextAnchor.h"
@@ -102,7 +103,7 @@ private:
         Affine transform;
         float alpha;
         size_t at;  // its place among the renderer's draws
-        std::vector<Rect> clips;
+        std::vector<Renderer::Clip> clips;
     };
     bool batching_ = false;
     std::vector<PutOff> putOff_;

@@ -24,6 +24,22 @@ float CanvasGroup::EffectiveAlpha(const GameObject& go) {
     return a;
 }
 
+Color CanvasGroup::EffectiveTint(const GameObject& go) {
+    Color c = Color::White();
+    ForEachGroup(go, [&](const CanvasGroup& g) {
+        const Color t = g.tint();
+        c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a * g.alpha()};
+        return true;
+    });
+    return c;
+}
+
+float CanvasGroup::EffectiveSaturation(const GameObject& go) {
+    float s = 1;
+    ForEachGroup(go, [&](const CanvasGroup& g) { s *= g.saturation(); return true; });
+    return s;
+}
+
 bool CanvasGroup::AllowsInteraction(const GameObject& go) {
     bool ok = true;
     ForEachGroup(go, [&](const CanvasGroup& g) { ok = g.interactable(); return ok; });

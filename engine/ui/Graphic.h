@@ -17,7 +17,8 @@ public:
     Color tint() const { return tint_; }
     void SetTint(Color c) { tint_ = c; }
     Canvas* canvas() const;
-    // The colour as drawn: colour times tint, alpha times the canvas groups'.
+    // The colour as drawn: colour times tint times the canvas groups' tints,
+    // alpha times their alphas, greyed by their saturation.
     Color EffectiveColor() const;
 
     // Whether a touch at `screen` lands on this graphic's rectangle inside

@@ -13,6 +13,20 @@ void Selectable::SetInteractable(bool v) {
 
 bool Selectable::IsInteractable() const { return interactable_ && CanvasGroup::AllowsInteraction(gameObject()); }
 
+void Selectable::SetTransition(Transition t) {
+    if (t == transition_) return;
+    ClearLook();
+    transition_ = t;
+    if (t == Transition::GroupTint && !GetComponent<CanvasGroup>()) gameObject().AddComponent<CanvasGroup>();
+    Reapply();
+}
+
+void Selectable::SetTargetGraphic(Graphic* g) {
+    ClearLook();
+    targetGraphic_ = g;
+    Reapply();
+}
+
 Graphic* Selectable::targetGraphic() const {
     if (Graphic* g = targetGraphic_.Get()) return g;
     return GetComponent<Graphic>();
@@ -41,7 +55,18 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     pressed_ = false;
+    ClearLook();
+}
+
+void Selectable::ClearLook() {
     applied_.reset();
+    if (transition_ == Transition::GroupTint) {
+        if (auto* group = GetComponent<CanvasGroup>()) {
+            group->SetTint(Color::White());
+            group->SetSaturation(1);
+        }
+        return;
+    }
     if (Graphic* g = targetGraphic()) {
         g->SetTint(Color::White());
         if (auto* img = dynamic_cast<Image*>(g)) img->SetOverrideSprite(std::nullopt);
@@ -50,8 +75,17 @@ void Selectable::OnDisable() {
 
 void Selectable::ApplyState() {
     State s = currentState();
+    if (transition_ == Transition::GroupTint && s == State::Disabled && interactable_) s = State::Normal;
     if (applied_ == s) return;
     applied_ = s;
+    const Color tint = s == State::Pressed ? colors_.pressed : s == State::Disabled ? colors_.disabled : colors_.normal;
+    if (transition_ == Transition::GroupTint) {
+        if (auto* group = GetComponent<CanvasGroup>()) {
+            group->SetTint(tint);
+            group->SetSaturation(s == State::Disabled ? colors_.disabledSaturation : 1.f);
+        }
+        return;
+    }
     Graphic* g = targetGraphic();
     if (!g) return;
     switch (transition_) {
@@ -59,7 +93,7 @@ void Selectable::ApplyState() {
             g->SetTint(Color::White());
             break;
         case Transition::ColorTint:
-            g->SetTint(s == State::Pressed ? colors_.pressed : s == State::Disabled ? colors_.disabled : colors_.normal);
+            g->SetTint(tint);
             break;
         case Transition::SpriteSwap:
             if (auto* img = dynamic_cast<Image*>(g))
@@ -67,6 +101,7 @@ void Selectable::ApplyState() {
                                        : s == State::Disabled ? spriteState_.disabled
                                                               : std::nullopt);
             break;
+        case Transition::GroupTint: break;
     }
 }
 

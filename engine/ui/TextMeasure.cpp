@@ -104,6 +104,13 @@ std::vector<TextLine> TextMeasure::Layout(const std::vector<TextRun>& runs, floa
         lines.push_back(std::move(line));
     };
 
+    // The lines as glyph ranges first; `wrap` marks a line that ends where
+    // the text wrapped (not at a line feed or the end).
+    struct Range {
+        size_t begin, end;
+        bool wrap;
+    };
+    std::vector<Range> ranges;
     size_t start = 0;
     float width = 0;
     bool wrapped = false;  // the line began at a wrap, so leading spaces go
@@ -111,7 +118,7 @@ std::vector<TextLine> TextMeasure::Layout(const std::vector<TextRun>& runs, floa
     for (size_t i = 0; i < glyphs.size(); ++i) {
         const Glyph& g = glyphs[i];
         if (g.cp == '\n') {
-            emit(start, i);
+            ranges.push_back({start, i, false});
             start = i + 1;
             width = 0;
             wrapped = false;
@@ -125,7 +132,7 @@ std::vector<TextLine> TextMeasure::Layout(const std::vector<TextRun>& runs, floa
         bool hangs = lastBreak == SIZE_MAX && IsClosingPunctuation(g.cp);
         if (wrapWidth > 0 && i > start && !IsSpace(g.cp) && !hangs && width + g.width > wrapWidth + 1e-3f) {
             size_t cut = lastBreak != SIZE_MAX ? lastBreak + 1 : i;
-            emit(start, cut);
+            ranges.push_back({start, cut, true});
             start = cut;
             while (start < i && IsSpace(glyphs[start].cp)) ++start;
             width = 0;
@@ -138,7 +145,49 @@ std::vector<TextLine> TextMeasure::Layout(const std::vector<TextRun>& runs, floa
         width += g.width;
         if (breakAfter(i)) lastBreak = i;
     }
-    if (start < glyphs.size() || lines.empty() || glyphs.back().cp == '\n') emit(start, glyphs.size());
+    if (start < glyphs.size() || ranges.empty() || glyphs.back().cp == '\n') ranges.push_back({start, glyphs.size(), false});
+
+    // A paragraph's last line holding one lone CJK glyph (closing
+    // punctuation aside) takes the glyph before it along, when the line
+    // above keeps two and the pair still fits: "罪 / 犯。" reads as a word.
+    auto firstAfterSpaces = [&](size_t i, size_t end) {
+        while (i < end && IsSpace(glyphs[i].cp)) ++i;
+        return i;
+    };
+    auto spanWidth = [&](size_t begin, size_t end) {
+        while (end > begin && IsSpace(glyphs[end - 1].cp)) --end;
+        float w = 0;
+        for (size_t k = begin; k < end; ++k) w += glyphs[k].width;
+        return w;
+    };
+    for (size_t r = 1; wrapWidth > 0 && r < ranges.size(); ++r) {
+        Range& above = ranges[r - 1];
+        Range& last = ranges[r];
+        if (!above.wrap || last.wrap) continue;
+        size_t lone = SIZE_MAX;
+        int count = 0;
+        for (size_t k = last.begin; k < last.end; ++k) {
+            char32_t c = glyphs[k].cp;
+            if (IsSpace(c) || IsClosingPunctuation(c)) continue;
+            lone = k;
+            ++count;
+        }
+        if (count != 1 || !IsCjk(glyphs[lone].cp)) continue;
+        // The latest break in the line above that leaves it two glyphs.
+        for (size_t k = above.end - 1; k-- > above.begin;) {
+            size_t begin = firstAfterSpaces(k + 1, last.end);
+            if (!breakAfter(k) || begin >= last.begin) continue;
+            size_t kept = 0;
+            for (size_t j = above.begin; j <= k; ++j) kept += IsSpace(glyphs[j].cp) ? 0 : 1;
+            if (kept < 2) break;
+            if (spanWidth(begin, last.end) <= wrapWidth + 1e-3f) {
+                above.end = k + 1;
+                last.begin = begin;
+            }
+            break;
+        }
+    }
+    for (const Range& range : ranges) emit(range.begin, range.end);
     return lines;
 }
 

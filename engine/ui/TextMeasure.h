@@ -9,7 +9,10 @@
 // never before closing punctuation (，。！？、）」 and the like) or after
 // opening punctuation. A word wider than the line breaks where it overflows
 // (closing punctuation that cannot move down hangs past the edge instead);
-// every line holds at least one glyph.
+// every line holds at least one glyph. Latin words break only when one is
+// wider than the line. A paragraph's last line never holds one CJK glyph
+// alone (closing punctuation aside): the line above gives up its last glyph
+// when it keeps two and the pair still fits.
 #include <memory>
 #include <vector>
 

@@ -6,9 +6,20 @@
 
 #include "GameplayFixture.h"
 #include "core/ABTestManager.h"
+#include "core/L10NString.h"
+#include "core/QORL10NManager.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "sdk/localization/LocalizationPackage.h"
+#include "ui_kit/ButtonShine.h"
+#include "ui_kit/CurrencyView.h"
+#include "ui_kit/HorizontalSizeBarView.h"
 #include "gameplay/GameplayHudViews.h"
 #include "gameplay/GameplayViewManager.h"
+#include "gameplay/CountDownManager.h"
 #include "gameplay/HintButton.h"
+#include "gameplay/RevivePopupCountDown.h"
 #include "ui_kit/RectTranslateYView.h"
 #include "support/UiTestSupport.h"
 
@@ -214,6 +225,165 @@ TEST_F(HudViewsTest, TheBarsKeepClearOfTheNotchAndTheHomeBar) {
         EXPECT_LE(corners(c)[2].x, 1170.f + 0.5f) << c->gameObject().name();
         EXPECT_GE(corners(c)[0].x, -0.5f) << c->gameObject().name();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The top bar at the reference size and on a notched phone: the criminal
+// counter sits in the top-left corner the first level's notice names, and
+// nothing on the bar overlaps anything else or leaves the safe area. The
+// armed hint's banner keeps its word clear of the button over its end.
+class HudLayoutTest : public HudViewsTest {
+protected:
+    void TearDown() override {
+        Screen::SetSafeAreaInsets(0, 0, 0, 0);
+        HudViewsTest::TearDown();
+    }
+    static Rect On(const Component* c) { return RectTransformUtility::ScreenRect(*c->gameObject().transformAs<RectTransform>()); }
+    static Rect On(const GameObject* go) { return RectTransformUtility::ScreenRect(*go->transformAs<RectTransform>()); }
+    static bool Overlap(Rect a, Rect b) {
+        return a.x < b.xMax() - 0.5f && b.x < a.xMax() - 0.5f && a.y < b.yMax() - 0.5f && b.y < a.yMax() - 0.5f;
+    }
+    static bool Inside(Rect in, Rect out) {
+        return in.x >= out.x - 0.5f && in.y >= out.y - 0.5f && in.xMax() <= out.xMax() + 0.5f &&
+               in.yMax() <= out.yMax() + 0.5f;
+    }
+};
+
+TEST_F(HudLayoutTest, TheCriminalCounterIsInTheTopLeftCornerAndNothingOnTheBarCollides) {
+    struct Case {
+        int w, h, top, bottom;
+    };
+    for (const Case c : {Case{1080, 1920, 0, 0}, Case{1170, 2532, 141, 102}}) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        Screen::SetSize(c.w, c.h);
+        Screen::SetSafeAreaInsets(0, c.top, 0, c.bottom);
+        Play(7, Template("Grid", kSmallGrid));
+        GameplayViewManager* v = gm->ViewManager.Get();
+        const Rect safe = Screen::safeArea();
+        const Rect counter = On(v->CriminalBarView.Get());
+        const Rect topBar = On(v->TopGroupView.Get());
+        EXPECT_LT(counter.center().x, c.w / 4.f) << "left";
+        EXPECT_TRUE(Inside(counter, topBar)) << "in the top bar";
+        const std::vector<std::pair<const char*, Rect>> parts = {
+            {"counter", counter},
+            {"counter's tutorial frame", On(v->tutorialFoucusLv2.Get())},
+            {"coins", On(v->CoinView.Get())},
+            {"title", On(v->LevelText.Get())},
+            {"settings", On(v->SettingButton.Get())},
+            {"progress", On(v->LevelBarView.Get())},
+            {"chances", On(v->ChancesView.Get())},
+        };
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(Inside(parts[i].second, safe)) << parts[i].first;
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                if (i == 0 && j == 1) continue;  // the frame is round the counter
+                EXPECT_FALSE(Overlap(parts[i].second, parts[j].second)) << parts[i].first << " and " << parts[j].first;
+            }
+        }
+        DestroyImmediate(&gm->gameObject());
+        Frames(1);
+    }
+}
+
+TEST_F(HudLayoutTest, TheArmedHintsWordStaysLeftOfItsButton) {
+    Play(7, Template("Grid", kSmallGrid));
+    HintButton* hint = gm->ViewManager->HintButton.Get();
+    ASSERT_NE(hint, nullptr);
+    hint->SetButtonState(BoosterButtonState::Active, false);
+    Frames(1);
+    const Rect banner = On(hint->_activeBannerRectTransform.Get());
+    const Rect button = On(hint->_activeButton.Get());
+    Text* word = hint->_activeBannerRectTransform->gameObject().GetComponentInChildren<Text>();
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text(), "点一张牌");
+    const Rect label = On(word);
+    EXPECT_TRUE(Inside(label, banner));
+    EXPECT_LE(label.xMax(), button.x) << "the button covers the banner's end, not its word";
+    ASSERT_EQ(word->Lines().size(), 1u);
+    EXPECT_LE(word->Lines()[0].width, label.width) << "the whole word on one line";
+}
+
+} // namespace
+
+namespace {
+
+class SettingPopupLookTest : public HudViewsTest {
+protected:
+    void TearDown() override {
+        L10NString::SetManagerLookup(nullptr);
+        HudViewsTest::TearDown();
+    }
+};
+
+TEST_F(SettingPopupLookTest, TheSwitchesSpeakChineseAndTheRefusedHomeButtonLooksRefusedAsAWhole) {
+    ASSERT_TRUE(Engine::Current().GetService<sdk::LocalizationPackage>().LoadFromAssets());
+    auto* l10n = GameObject::Create("L10N")->AddComponent<QORL10NManager>();
+    l10n->ApplyValues({{SystemLanguage::Chinese, SystemLanguage::English}});
+    L10NString::SetManagerLookup([l10n]() -> BaseL10NManager* { return l10n; });
+    ASSERT_TRUE(l10n->SetActiveLanguage(SystemLanguage::Chinese));
+    auto* game = GameObject::Create("Game")->AddComponent<FakeGame>();
+    GameplayLinks::SetGameManager(game);
+    struct Case {
+        int level;
+        bool homeAllowed;
+    };
+    for (const Case c : {Case{1, false}, Case{3, false}, Case{6, true}}) {
+        SCOPED_TRACE(c.level);
+        Play(c.level, Template("Grid", kSmallGrid));
+        GameplaySettingPopup* popup = gm->ViewManager->SettingPopup.Get();
+        EXPECT_EQ(popup->_soundStateText->text(), game->sound ? "开" : "关");
+        EXPECT_EQ(popup->GetOnOffText(false), "关");
+        // The switch's state shows on a rounded border of its own, never on
+        // the button's square hit area.
+        Button* sound = popup->_soundButton.Get();
+        EXPECT_NE(&popup->_soundButtonBorder->gameObject(), &sound->gameObject());
+        EXPECT_TRUE(popup->_soundButtonBorder->sprite().has_value());
+        EXPECT_EQ(sound->GetComponent<Image>()->EffectiveColor().a, 0);
+
+        Button* home = popup->_quitLevelButton.Get();
+        popup->AnimateShow();
+        Seconds(1);
+        EXPECT_EQ(home->IsInteractable(), c.homeAllowed);
+        const Color whole = CanvasGroup::EffectiveTint(home->gameObject());
+        const Color expected = c.homeAllowed ? popup->_quitLevelEnabledColor : popup->_quitLevelDisabledColor;
+        EXPECT_NEAR(whole.r, expected.r, 1e-4f);
+        EXPECT_NEAR(whole.g, expected.g, 1e-4f);
+        EXPECT_EQ(CanvasGroup::EffectiveSaturation(home->gameObject()) < 0.5f, !c.homeAllowed) << "greyed when refused";
+        EXPECT_EQ(home->GetComponent<Image>()->EffectiveColor().a, 0) << "no square behind the rounded face";
+        auto* shine = home->gameObject().GetComponentInChildren<ButtonShine>(true);
+        ASSERT_NE(shine, nullptr);
+        EXPECT_EQ(shine->GetComponent<Image>()->enabled(), c.homeAllowed) << "a refused button does not shine";
+        for (const Image* img : home->gameObject().GetComponentsInChildren<Image>()) {
+            if (&img->gameObject() == &home->gameObject()) continue;
+            EXPECT_EQ(img->tint(), Color::White()) << img->gameObject().name() << ": the whole, not one layer";
+        }
+        DestroyImmediate(&gm->gameObject());
+        Frames(1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The countdown's extra-time button for coins, once its uses are spent.
+TEST_F(HudViewsTest, ASpentCoinButtonLooksRefused) {
+    Play(7, Template("Grid", kSmallGrid));
+    RevivePopupCountDown* popup = gm->countDownManager->RevivePopup.Get();
+    ASSERT_NE(popup, nullptr);
+    Button* coin = popup->coinButton.Get();
+    auto* group = coin->GetComponent<CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->saturation(), 1);
+    popup->coinCurCount = 0;
+    popup->RefreshCoinUI();
+    EXPECT_FALSE(coin->interactable());
+    EXPECT_LT(group->saturation(), 0.5f);
+    popup->InitUI();
+    EXPECT_EQ(group->saturation(), 1);
 }
 
 } // namespace

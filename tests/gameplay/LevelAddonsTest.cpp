@@ -268,6 +268,38 @@ TEST_F(CardTutorialTest, ASwitchDuringTheToggleLessonLeavesTheToggleWhole) {
     EXPECT_TRUE(On(a->_steps[0]._focusGO));
 }
 
+TEST_F(CardTutorialTest, ALevelLeftMidTutorialGivesBackWhatTheTutorialHid) {
+    // Skipped with the debug next-level cheat: at the first step (toggle and
+    // hint hidden), and while the notice on the criminal count holds input.
+    struct Case {
+        const char* when;
+        bool atNotice;
+    };
+    for (const Case c : {Case{"first step", false}, Case{"notice", true}}) {
+        SCOPED_TRACE(c.when);
+        Play(1, Template("Grid", kSmallGrid, Tutorial(TutorialCardLevelAddon1::TypeName, true, {{"S0-0"}, {"S1-1"}})));
+        ASSERT_FALSE(Toggle()->activeSelf());
+        if (c.atNotice) {
+            Tap("S0-0");
+            for (int i = 0; i < 600 && !On(Views()->tutorialBlocker); ++i) Frames(1);
+            ASSERT_TRUE(On(Views()->tutorialBlocker));
+        }
+        gm->GetLevelManager()->SetDebugLevelPrefab(Template("Plain", kSmallGrid));
+        gm->IncrementLevelNumberThenRestartLevel(1);
+        Frames(2);
+        Seconds(4);
+        EXPECT_EQ(main->LevelNumber(), 2);
+        EXPECT_TRUE(Toggle()->activeSelf());
+        EXPECT_TRUE(Views()->HintButton->gameObject().activeSelf());
+        EXPECT_FALSE(On(Views()->tutorialBlocker));
+        EXPECT_FALSE(On(Views()->tutorialFoucusLv2));
+        EXPECT_FALSE(On(Views()->TutorialToggleGO));
+        EXPECT_TRUE(InputOn());
+        DestroyImmediate(&gm->gameObject());
+        Frames(1);
+    }
+}
+
 TEST_F(CardTutorialTest, ATutorialWhoseCardsAreOpenAtTheStartShowsNothing) {
     // S1-0 starts open.
     Play(2, Template("Grid", kSmallGrid, Tutorial(TutorialCardLevelAddon2::TypeName, false, {{"S1-0"}})));

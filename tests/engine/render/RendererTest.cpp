@@ -7,6 +7,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/render/ArtGenerator.h"
 
 using namespace eng;
 using namespace rendertest;
@@ -223,6 +224,54 @@ TEST_F(HeadlessTest, ClipRectanglesNestAndRestore) {
     EXPECT_EQ(log.Count("PopClip without PushClip"), 1);
     fillAll();
     ExpectPixels({{8, 8, kWhite}}, "clip_none");
+}
+
+TEST_F(HeadlessTest, AShapedClipKeepsDrawingInsideThePicturesShape) {
+    // A rounded 48x32 panel, nine-sliced, as the mask of a sweep that is
+    // wider than it: the corners stay as they were, the middle takes it.
+    auto panel = renderer->CreateTexture(ArtGenerator::RoundedRect(48, 48, 16));
+    ASSERT_NE(panel, nullptr);
+    SpriteDraw shape;
+    shape.texture = panel.get();
+    shape.rect = {8, 16, 48, 32};
+    shape.sliced = true;
+    shape.border = {16, 16, 16, 16};
+    auto sweep = [&] {
+        renderer->FillRect({0, 0, 64, 64}, Color::White());
+        SpriteDraw s;
+        s.texture = panel.get();
+        s.rect = {0, 0, 64, 64};
+        s.color = Color(0, 0, 1, 1);
+        renderer->Draw(s);  // a textured draw goes through the shape as well
+    };
+    renderer->PushClip({8, 16, 48, 32}, &shape);
+    EXPECT_EQ(renderer->ShapeCoverage(8, 16), 0) << "the corner is outside the rounded shape";
+    EXPECT_EQ(renderer->ShapeCoverage(32, 32), 255);
+    renderer->FillRect({0, 0, 64, 64}, Color::White());
+    ExpectPixels({{32, 32, kWhite}, {9, 17, kBlack}, {54, 46, kBlack}, {9, 32, kWhite}, {4, 32, kBlack}}, "shaped");
+
+    // Nested in a rectangle that cuts it: both hold; popped: neither.
+    renderer->Clear(Color::Black());
+    renderer->PushClip({0, 0, 32, 64});
+    sweep();
+    ExpectPixels({{20, 32, kBlue}, {40, 32, kBlack}, {9, 17, kBlack}}, "shaped_nested");
+    renderer->PopClip();
+    renderer->PopClip();
+    renderer->Clear(Color::Black());
+    renderer->FillRect({0, 0, 64, 64}, Color::White());
+    ExpectPixels({{9, 17, kWhite}}, "shape_popped");
+
+    // A second frame alike paints the same picture again, and a changed
+    // shape is told apart from the one before.
+    for (float x : {8.f, 8.f, 12.f}) {
+        renderer->Clear(Color::Black());
+        shape.rect.x = x;
+        renderer->PushClip({x, 16, 48, 32}, &shape);
+        renderer->FillRect({0, 0, 64, 64}, Color::White());
+        renderer->PopClip();
+        const int left = static_cast<int>(x);
+        ExpectPixels({{32, 32, kWhite}, {left + 1, 17, kBlack}, {left + 1, 32, kWhite}}, "frame");
+    }
 }
 
 TEST_F(HeadlessTest, MeshesPaintBackToFront) {

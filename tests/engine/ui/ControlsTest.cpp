@@ -101,6 +101,61 @@ TEST_F(ControlsTest, ButtonLooksPressedWhileHeldAndSwapsSprites) {
     EXPECT_EQ(b->currentState(), Selectable::State::Disabled);
 }
 
+TEST_F(ControlsTest, AGroupTintedButtonLooksDisabledAsAWhole) {
+    // A button of layers: a clear hit area, a face and a label under it.
+    int clicks = 0;
+    Button* b = MakeButton("Button", {100, 100, 200, 100}, &clicks);
+    auto* hit = b->GetComponent<Image>();
+    hit->SetColor(Color::Clear());
+    auto* face = MakeImage("Face", &b->gameObject(), {0, 0, 200, 100})->GetComponent<Image>();
+    face->SetColor(Color::Hex(0xE5484D));
+    auto* label = GameObject::Create<RectTransform>("Label", &face->gameObject())->AddComponent<Text>();
+    const Color grey{0.6f, 0.6f, 0.6f, 1};
+    b->SetTransition(Selectable::Transition::GroupTint);
+    b->SetColors({Color::White(), Color::White(), grey, 1});
+    ASSERT_NE(b->GetComponent<CanvasGroup>(), nullptr) << "the transition brings its group";
+    auto near = [](Color x, Color y) {
+        return std::abs(x.r - y.r) < 1e-4f && std::abs(x.g - y.g) < 1e-4f && std::abs(x.b - y.b) < 1e-4f &&
+               std::abs(x.a - y.a) < 1e-4f;
+    };
+    auto times = [](Color c, Color k) { return Color{c.r * k.r, c.g * k.g, c.b * k.b, c.a * k.a}; };
+    EXPECT_TRUE(near(face->EffectiveColor(), face->color()));
+
+    b->SetInteractable(false);
+    EXPECT_TRUE(near(face->EffectiveColor(), times(face->color(), grey)));
+    EXPECT_TRUE(near(label->EffectiveColor(), times(label->color(), grey)));
+    EXPECT_EQ(hit->EffectiveColor().a, 0) << "the hit area stays clear: no square behind the face";
+    EXPECT_EQ(face->tint(), Color::White()) << "no layer of its own is tinted";
+    Play({{TouchPhase::Began, {150, 150}}, {TouchPhase::Ended, {150, 150}}});
+    EXPECT_EQ(clicks, 0);
+
+    b->SetInteractable(true);
+    EXPECT_TRUE(near(face->EffectiveColor(), face->color()));
+    // A group above shutting input while a popup fades in is no refusal.
+    auto* fading = b->gameObject().AddComponent<CanvasGroup>();
+    fading->SetInteractable(false);
+    Frames(1);
+    EXPECT_TRUE(near(face->EffectiveColor(), face->color()));
+    DestroyImmediate(fading);
+    b->SetInteractable(false);
+    // Another transition takes the whole tint back.
+    b->SetTransition(Selectable::Transition::None);
+    EXPECT_TRUE(near(face->EffectiveColor(), face->color()));
+    // The group's tint goes with the group's alpha, for everything under it.
+    b->SetTransition(Selectable::Transition::GroupTint);
+    b->GetComponent<CanvasGroup>()->SetAlpha(0.5f);
+    EXPECT_TRUE(near(label->EffectiveColor(), times(label->color(), {0.6f, 0.6f, 0.6f, 0.5f})));
+    // Greyed all through: no colour kept, the brightness kept.
+    b->GetComponent<CanvasGroup>()->SetAlpha(1);
+    b->SetColors({Color::White(), Color::White(), Color::White(), 0});
+    const Color c = face->EffectiveColor();
+    EXPECT_NEAR(c.r, c.g, 1e-4f);
+    EXPECT_NEAR(c.g, c.b, 1e-4f);
+    EXPECT_NEAR(c.r, 0.299f * face->color().r + 0.587f * face->color().g + 0.114f * face->color().b, 1e-4f);
+    b->SetInteractable(true);
+    EXPECT_TRUE(near(face->EffectiveColor(), face->color()));
+}
+
 TEST_F(ControlsTest, DraggingAScrollViewMovesItAndCancelsTheButtonUnderneath) {
     auto* view = MakeImage("View", canvas, {0, 0, 400, 400});
     auto* scroll = view->AddComponent<ScrollRect>();

@@ -91,11 +91,42 @@ TEST(TextMeasureTest, WrapsAtSpacesAroundCjkAndInsideLongWords) {
         // Closing punctuation never starts a line: it takes its neighbour along, or hangs.
         {"你好，世界", 20, {"你", "好，", "世界"}},
         {"（你）好", 20, {"（你）", "好"}},
-        {"ab一二", 25, {"ab一", "二"}},
+        {"ab一二三", 25, {"ab一", "二三"}},
         {"a\nb", 100, {"a", "b"}},
         {"a\n", 100, {"a", ""}},
         {"hello world", 0, {"hello world"}},
         {"", 10, {""}},
+    };
+    TextMeasure measure;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LineTexts(measure.Layout({MakeRun(c.text)}, 10, c.wrap)), c.lines);
+    }
+}
+
+TEST(TextMeasureTest, LastLineNeverHoldsOneCjkGlyphAlone) {
+    // The line above gives up its last glyph to a lone one, closing
+    // punctuation not counted, when it keeps two and the pair fits.
+    struct Case {
+        const char* text;
+        float wrap;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"我身边没有罪犯。", 60, {"我身边没有", "罪犯。"}},
+        {"一二三四，", 35, {"一二", "三四，"}},
+        {"ab一二", 25, {"ab", "一二"}},
+        // Each paragraph's last line.
+        {"一二三四\n五六七八", 30, {"一二", "三四", "五六", "七八"}},
+        // A line feed is the writer's own break.
+        {"一二三四五六\n七", 60, {"一二三四五六", "七"}},
+        // The line above would be left with one glyph.
+        {"一二三四五", 25, {"一二", "三四", "五"}},
+        {"一二三", 20, {"一二", "三"}},
+        // The pair with its punctuation would not fit the line.
+        {"一二三四，，，", 35, {"一二三", "四，，，"}},
+        // Latin words are not CJK glyphs: a short last word stays.
+        {"abc def g", 40, {"abc def", "g"}},
     };
     TextMeasure measure;
     for (const Case& c : cases) {

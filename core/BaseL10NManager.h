@@ -19,6 +19,9 @@ public:
     void ApplyValues(const Values& values) { _supportedLanguages = values._supportedLanguages; }
 
     SystemLanguage ActiveLanguage() const { return _activeLanguage; }
+    // The language the texts are shown in, which the tables decide: it can
+    // differ from the active one (every language reads the Chinese tables).
+    virtual SystemLanguage LanguageInUse() const { return _activeLanguage; }
     bool IsInitialized() const { return false; }
     const std::vector<SystemLanguage>& SupportedLanguages() const { return _supportedLanguages; }
 

@@ -212,7 +212,7 @@ void GameManager::Start() {
     if (::BalancyManager* balancy = BalancyManager.Get()) {
         balancy->InitializedCallback.Add(this, [this] {
             if (::BalancyManager* b = BalancyManager.Get())
-                if (BaseL10NManager* l10n = L10NManager.Get()) b->SetBalancyLanguage(l10n->ActiveLanguage());
+                if (BaseL10NManager* l10n = L10NManager.Get()) b->SetBalancyLanguage(l10n->LanguageInUse());
         });
         balancy->InitializedCallback += eng::Delegate<void()>::Method(this, &GameManager::CheckReady);
         balancy->Initialize();

@@ -4,6 +4,7 @@
 #include "core/GameInventoryManager.h"
 #include "core/GameManager.h"
 #include "core/StoreReviewManager.h"
+#include "engine/core/Log.h"
 #include "features/energy/GameEnergyManager.h"
 #include "features/piggy_bank/GamePiggyBankManager.h"
 #include "features/spin/GameSpinManager.h"
@@ -84,12 +85,24 @@ void GameManagerLevelEndLink::ShowStoreReview() {
     if (StoreReviewManager* r = gm ? gm->StoreReviewManagerRef.Get() : nullptr) r->ShowStoreReview();
 }
 
+namespace {
+
+// A run without the live-operations registry (it failed to start, or a scene
+// runs on its own) has no shop: a tap on a price then opens nothing.
+RemoteShopService* ShopService() {
+    RemoteShopService* shop = LiveOpsSystem::Find<RemoteShopService>();
+    if (!shop) eng::Log::Warning("[GameManagerLevelEndLink] no RemoteShopService is registered: no shop is shown");
+    return shop;
+}
+
+} // namespace
+
 bool GameManagerLevelEndLink::IsRemoteShopAvailable() {
-    RemoteShopService* shop = LiveOpsSystem::Get<RemoteShopService>();
+    RemoteShopService* shop = ShopService();
     return shop && shop->IsRemoteShopAvailable();
 }
 
 void GameManagerLevelEndLink::ShowRemoteShop(const std::string& shopName, const std::string& placement) {
-    RemoteShopService* shop = LiveOpsSystem::Get<RemoteShopService>();
+    RemoteShopService* shop = ShopService();
     if (::RemoteShop* host = shop ? shop->RemoteShop() : nullptr) host->OpenShop(shopName, placement);
 }

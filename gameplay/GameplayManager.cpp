@@ -368,7 +368,8 @@ void GameplayManager::StartLevel() {
                     hm->minusPerSecond = 0;
                     hm->minusPerWrong = 0;
                 }
-                // Level 4's rule notice starts the health; a level 4 without it starts here.
+                // Level 4's rule notice starts the health. A level 4 without it (a remote
+                // order, a special level, another mode's level) starts here.
                 if (LevelEndRules::LevelStartInitsHealth(_levelNumber, HasRuleNotice(level)))
                     hm->InitValue(level->Difficulty());
             }

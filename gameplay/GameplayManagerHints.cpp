@@ -100,7 +100,8 @@ std::pair<GameItem, GameItem> GameplayManager::GetBoosterBuyRewardAndCost(GameIt
     GameMainLevelManager* main = MainLevelManager();
     if (!main) return {GameItem(itemType, 1), GameItem(GameItemType::Ads, 1)};
     const CoinRVPayOption& pay = main->GetBoosterPayOption(itemType);
-    if (pay.IsRVActive() || !pay.IsCoinActive()) return {GameItem(itemType, pay.RVRewardQty()), GameItem(GameItemType::Ads, 1)};
+    // The video price only when coins are off: with both on, coins are the price.
+    if (!pay.IsCoinActive() && pay.IsRVActive()) return {GameItem(itemType, pay.RVRewardQty()), GameItem(GameItemType::Ads, 1)};
     return {GameItem(itemType, pay.CoinRewardQty()), GameItem(GameItemType::Coin, pay.CoinCost())};
 }
 

@@ -41,7 +41,8 @@ bool ShouldUseEnergy(bool energyWillBeUsed, int32_t mainLevelNumber, bool isUseE
 
 // The level start fills the health of group B (below level 4 it never drops),
 // except at level 4, where the notice of the rule does it once dismissed; a
-// level 4 without the notice fills it at once.
+// level 4 without the notice (the shipped order puts it on Level_04, but a
+// remote order or a special level may not) fills it at once.
 bool LevelStartInitsHealth(int32_t mainLevelNumber, bool levelHasRuleNotice);
 
 // A level's end runs once per level start: a second request (a quit during the

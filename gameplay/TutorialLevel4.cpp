@@ -43,6 +43,8 @@ void TutorialLevel4::OnMaskClicked() {
         SetActive(vm->tutorialBlocker, false);
     }
     if (GameplayInputManager* input = gm->_inputManager.Get()) input->SetInputEnabled(true);
+    // The state board says when taps are taken again.
+    gm->PublishState();
 }
 
 void TutorialLevel4::OnLevelIntroEnd() {

@@ -12,11 +12,26 @@ namespace {
 struct RepoValues {
     std::vector<std::string> _maleNames;
     std::vector<std::string> _femaleNames;
+    Sex _loadSex = Sex::Male;
+    int32_t _loadColumIndex = 0;
+    std::string _csvFile;
     void Read(eng::JsonReader& r) {
         r.Read("_maleNames", _maleNames);
         r.Read("_femaleNames", _femaleNames);
+        r.Read("_loadSex", _loadSex);
+        r.Read("_loadColumIndex", _loadColumIndex);
+        r.Read("_csvFile", _csvFile);
     }
 };
+
+std::string Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t')) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+const char* SexName(Sex sex) { return sex == Sex::Female ? "female" : "male"; }
 
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();
@@ -47,7 +62,107 @@ std::shared_ptr<const PersonNameRepo> PersonNameRepo::FromText(std::string_view 
         eng::Log::Error("[PersonNameRepo] " + std::string(context) + " is not a name repository");
         return nullptr;
     }
-    return std::make_shared<PersonNameRepo>(std::move(values._maleNames), std::move(values._femaleNames));
+    auto repo = std::make_shared<PersonNameRepo>(std::move(values._maleNames), std::move(values._femaleNames));
+    repo->SetLoadSource(values._loadSex, values._loadColumIndex, std::move(values._csvFile));
+    return repo;
+}
+
+std::vector<std::string> PersonNameRepo::ReadCsvColumn(std::string_view csv, int32_t columnIndex) {
+    std::vector<std::string> out;
+    if (columnIndex < 0) return out;
+    if (csv.starts_with("\xEF\xBB\xBF")) csv.remove_prefix(3);
+    std::string cell;
+    bool quoted = false;   // inside a quoted cell
+    bool wasQuoted = false;
+    int32_t column = 0;
+    auto endCell = [&] {
+        if (column == columnIndex) {
+            std::string name = wasQuoted ? cell : Trim(cell);
+            if (!name.empty()) out.push_back(std::move(name));
+        }
+        cell.clear();
+        wasQuoted = false;
+        ++column;
+    };
+    for (size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        if (quoted) {
+            if (c != '"') {
+                cell += c;
+            } else if (i + 1 < csv.size() && csv[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else {
+                quoted = false;
+            }
+        } else if (c == '"' && Trim(cell).empty()) {
+            cell.clear();
+            quoted = wasQuoted = true;
+        } else if (c == ',') {
+            endCell();
+        } else if (c == '\n' || c == '\r') {
+            if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') ++i;
+            endCell();
+            column = 0;
+        } else if (!wasQuoted) {
+            cell += c;  // text after a closing quote is dropped
+        }
+    }
+    if (!cell.empty() || wasQuoted || column > 0) endCell();
+    return out;
+}
+
+int PersonNameRepo::LoadNamesFromCsv(std::string_view csvText, std::string_view context) {
+    const std::string where = "[PersonNameRepo] " + std::string(context) + ": ";
+    if (_loadColumIndex < 0) {
+        eng::Log::Error(where + "column " + std::to_string(_loadColumIndex) + " does not exist; the names stay");
+        return -1;
+    }
+    std::vector<std::string> names;
+    int repeated = 0;
+    for (std::string& name : ReadCsvColumn(csvText, _loadColumIndex)) {
+        if (Contains(names, name)) {
+            ++repeated;
+            continue;
+        }
+        names.push_back(std::move(name));
+    }
+    if (names.empty()) {
+        eng::Log::Error(where + "column " + std::to_string(_loadColumIndex) + " holds no name; the " +
+                        SexName(_loadSex) + " names stay");
+        return -1;
+    }
+    if (repeated > 0)
+        eng::Log::Warning(where + std::to_string(repeated) + " repeated name(s) in column " +
+                          std::to_string(_loadColumIndex) + " taken once");
+    std::vector<std::string>& list = _loadSex == Sex::Female ? _femaleNames : _maleNames;
+    list = std::move(names);
+    eng::Log::Info(where + std::to_string(list.size()) + " " + SexName(_loadSex) + " names from column " +
+                   std::to_string(_loadColumIndex));
+    return static_cast<int>(list.size());
+}
+
+int PersonNameRepo::LoadNamesFromCsvFile() {
+    if (_csvFile.empty()) {
+        eng::Log::Error("[PersonNameRepo] no _csvFile to load names from");
+        return -1;
+    }
+    auto text = eng::Assets::ReadText(_csvFile);
+    if (!text) {
+        eng::Log::Error("[PersonNameRepo] " + _csvFile + " not found; the names stay");
+        return -1;
+    }
+    return LoadNamesFromCsv(*text, _csvFile);
+}
+
+eng::Json PersonNameRepo::ToJson() const {
+    eng::Json j;
+    j["_maleNames"] = _maleNames;
+    j["_femaleNames"] = _femaleNames;
+    j["_loadSex"] = static_cast<int32_t>(_loadSex);
+    j["_loadColumIndex"] = _loadColumIndex;
+    j["_csvFile"] = _csvFile;
+    return j;
 }
 
 std::vector<std::string> PersonNameRepo::GetMaleNames(int count, const std::vector<std::string>& excludeNames,

@@ -52,7 +52,16 @@ bool OfferPlacementFrequencyTracker::IsPlacementValid(const std::string& name) c
     case FrequencyType::INTERVAL_SECONDS: {
         auto last = LiveOpsDate::Parse(eng::Prefs::GetString(PrefKey(p)));
         if (!last) return true;
-        return (Now() - *last).TotalSeconds() > p.Value;
+        const DateTime now = Now();
+        if (*last > now) {
+            // Shown at a time the clock came back from: counted as shown now,
+            // so the interval runs from the present instead of that moment.
+            eng::Log::Warning("[OfferPopupService] " + PrefKey(p) + " " + LiveOpsDate::Format(*last) +
+                              " lies ahead of now; counted as now");
+            eng::Prefs::SetString(PrefKey(p), LiveOpsDate::Format(now));
+            return false;
+        }
+        return (now - *last).TotalSeconds() > p.Value;
     }
     }
     return true;

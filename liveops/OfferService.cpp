@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "liveops/BalancyService.h"
 #include "liveops/BalancySmartObjectsEvents.h"
 #include "liveops/GameLinks.h"
@@ -115,5 +116,14 @@ bool OfferService::IsEventActive(std::string_view vaviId) const {
 bool OfferService::CanBuyDailyOffer() {
     auto stored = LiveOpsDate::Parse(eng::Prefs::GetString(DailyOfferKey));
     DateTime last = stored ? stored->Date() : DateTime::MinValue();
-    return DateTime::Now().Date() > last;
+    const DateTime today = DateTime::Now().Date();
+    if (last > today) {
+        // Bought on a day the clock came back from: that day counts as today,
+        // and is stored so, or the pack would stay sold out until then.
+        eng::Log::Warning(std::string("[OfferService] ") + DailyOfferKey + " " + LiveOpsDate::Format(last) +
+                          " lies ahead of today; counted as today");
+        eng::Prefs::SetString(DailyOfferKey, LiveOpsDate::Format(today));
+        last = today;
+    }
+    return today > last;
 }

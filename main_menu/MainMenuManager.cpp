@@ -2,9 +2,11 @@
 
 #include "core/GameConstants.h"
 #include "core/GameManager.h"
+#include "core/L10NString.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "features/energy/GameEnergyManager.h"
+#include "ui_kit/TipPopup.h"
 
 void MainMenuManager::OnGameplay() {
     if (eng::GameObject* go = _loadingOverlayParent.Get()) go->SetActive(false);
@@ -18,9 +20,20 @@ void MainMenuManager::PlayMainLevel() {
     GameEnergyManager* energy = game->EnergyManager.Get();
     if (energy && !energy->IsPlayEnergyEnough()) {
         eng::Log::Info("[MainMenuManager] no energy to play");
+        ShowNoEnergyTip(*game);
         return;
     }
     playRequested_ = true;
     game->SwitchGameplayToMain();
     eng::SceneManager::LoadScene(std::string(GameConstants::SceneNameGameplay));
+}
+
+void MainMenuManager::ShowNoEnergyTip(GameManager& game) {
+    // Until the refill popup exists, the game manager's tip says why nothing starts.
+    TipPopup* tip = game._tipPopup.Get();
+    if (!tip) return;
+    tip->SetTitle(L10NString(NoEnergyTitleKey, NoEnergyTitle).LocalizedValue());
+    tip->SetDesc(L10NString(NoEnergyDescKey, NoEnergyDesc).LocalizedValue());
+    tip->SetButton(L10NString(TipOkKey, TipOk).LocalizedValue());
+    tip->AnimateShow();
 }

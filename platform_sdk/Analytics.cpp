@@ -68,8 +68,11 @@ eng::Task<SendResult> Get(std::string url) {
     Http::OnComplete<std::string> done(attempt.get(),
                                        [attempt](const HttpResponse<std::string>& r) { attempt->Finish(Judge(r)); });
     SendAttempt* timed = attempt.get();
-    eng::Engine::Current().PostAfter(Analytics::SendTimeoutSeconds, timed, [timed] {
-        timed->Finish(SendResult::Retry("no answer within " + std::to_string(Analytics::SendTimeoutSeconds) + " s"));
+    eng::Engine::Current().PostAfter(Analytics::SendTimeoutSeconds, timed, [timed, address = url] {
+        const std::string why = "no answer within " + std::to_string(Analytics::SendTimeoutSeconds) + " s";
+        // Given up on this clock, not the transport's: it is told, so the log store is reported once.
+        Http::ReportUnreachable(address, why);
+        timed->Finish(SendResult::Retry(why));
         timed->Abandon();
     });
     CoroutineRunner::StartCoroutine(

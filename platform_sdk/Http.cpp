@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <mutex>
+#include <set>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "platform_sdk/EndpointSettings.h"
 #include "platform_sdk/Gzip.h"
 
 namespace Brelith {
@@ -69,6 +71,7 @@ private:
     void Release();
 
     std::shared_ptr<CurlMulti> multi_;
+    std::string url_;
     CURL* easy_ = nullptr;
     curl_slist* headers_ = nullptr;
     bool added_ = false;
@@ -118,7 +121,39 @@ public:
         engine.AddSystem(eng::SystemStage::PreUpdate, 50, "[Http] transfers", [m = multi] { m->Pump(); });
     }
     std::shared_ptr<CurlMulti> multi;
+
+    // Services named unreachable in this run (by name), those still down,
+    // and the failure texts their callers' lines carry.
+    std::set<std::string> warned;
+    std::set<std::string> down;
+    std::vector<std::string> reasons;
 };
+
+// A failure to reach the server at all, as opposed to a reply that went wrong.
+bool IsUnreachable(CURLcode code) {
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A reply came: a service that was down answers again.
+void NoteReached(const std::string& url) {
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    HttpClientService* http = engine ? engine->FindService<HttpClientService>() : nullptr;
+    if (!http || http->down.empty()) return;
+    const std::string name = Http::ServiceOf(url).name;
+    if (http->down.erase(name)) eng::Log::Info(std::string(Http::Tag) + " " + name + " answers again");
+}
 
 void GlobalInit() {
     static std::once_flag once;
@@ -170,6 +205,7 @@ size_t CurlExchange::OnHeader(char* data, size_t size, size_t count, void* self)
 }
 
 bool CurlExchange::Setup(HttpRequest& request) {
+    url_ = request.url;
     easy_ = curl_easy_init();
     if (!easy_) {
         Fail("cannot create a transfer");
@@ -260,9 +296,11 @@ void CurlExchange::Finish(CURLcode code) {
         reply_.bytes.clear();
         reply_.statusMsg = errorText_[0] ? std::string(errorText_) : std::string(curl_easy_strerror(code));
         reply_.error = "Network error: " + reply_.statusMsg;
+        if (IsUnreachable(code)) Http::ReportUnreachable(url_, reply_.statusMsg);
     } else if (status >= 400) {
         reply_.statusMsg = statusLine_.empty() ? "HTTP " + std::to_string(status) : statusLine_;
     }
+    if (status > 0) NoteReached(url_);
     done_ = true;
     Release();
 }
@@ -308,7 +346,75 @@ void LogResponse(int64_t code, const std::string& text, const std::string& url) 
     DevLog::Log("[Http] response code: " + std::to_string(code) + " data: " + text + " url: " + url);
 }
 
+bool IsUnreachableServiceReport(std::string_view line) {
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    HttpClientService* http = engine ? engine->FindService<HttpClientService>() : nullptr;
+    if (!http) return false;
+    return std::any_of(http->reasons.begin(), http->reasons.end(),
+                       [&](const std::string& reason) { return line.find(reason) != std::string_view::npos; });
+}
+
 } // namespace detail
+
+namespace {
+
+// `url` is the address `base` or lies under it.
+bool Under(const std::string& url, const std::string& base) {
+    if (base.empty() || url.compare(0, base.size(), base) != 0) return false;
+    if (url.size() == base.size()) return true;
+    const char next = url[base.size()];
+    return base.back() == '/' || next == '/' || next == '?' || next == '#';
+}
+
+// scheme://host[:port] of an address, or the address itself.
+std::string Origin(const std::string& url) {
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return url;
+    const size_t end = url.find_first_of("/?#", scheme + 3);
+    return end == std::string::npos ? url : url.substr(0, end);
+}
+
+} // namespace
+
+Http::ServiceInfo Http::ServiceOf(const std::string& url) {
+    const EndpointSettings& e = EndpointSettings::Current();
+    struct Entry {
+        const std::string* base;
+        const char* name;
+        const char* instead;
+    };
+    std::vector<Entry> entries = {
+        {&e.shareCountUrl, "the share counter", "share counts are neither reported nor read"},
+        {&e.storageServiceBase, "cloud storage", "progress is kept on this device only"},
+    };
+    for (const auto& [group, logStore] : e.logStoreUrls)
+        entries.push_back({&logStore, "analytics", "events wait on this device and are sent once it answers"});
+    for (const GroupTable* cdn : {&e.aliCdnDomains, &e.volcCdnDomains, &e.cdnDomains})
+        for (const auto& [group, base] : *cdn)
+            entries.push_back({&base, "remote configuration", "the game keeps the configuration it has"});
+    const Entry* best = nullptr;
+    for (const Entry& entry : entries)
+        if (Under(url, *entry.base) && (!best || entry.base->size() > best->base->size())) best = &entry;
+    if (best) return {best->name, best->instead};
+    return {Origin(url), "the request is given up"};
+}
+
+void Http::ReportUnreachable(const std::string& url, const std::string& reason) {
+    eng::Engine* engine = eng::Engine::TryCurrent();
+    if (!engine) return;
+    auto& http = engine->GetService<detail::HttpClientService>();
+    // Failure texts repeat (a host that does not resolve says the same each
+    // time); a bound keeps changing ones (time-outs count milliseconds) small.
+    constexpr size_t kMaxReasons = 64;
+    if (!reason.empty() && std::find(http.reasons.begin(), http.reasons.end(), reason) == http.reasons.end() &&
+        http.reasons.size() < kMaxReasons)
+        http.reasons.push_back(reason);
+    const ServiceInfo service = ServiceOf(url);
+    http.down.insert(service.name);
+    if (!http.warned.insert(service.name).second) return;
+    eng::Log::Warning(std::string(Tag) + " " + service.name + " cannot be reached (" + reason + "): " +
+                      service.instead + "; its further failures in this run are logged at debug level");
+}
 
 std::string Http::EscapeDataString(std::string_view text) {
     static constexpr char kHex[] = "0123456789ABCDEF";

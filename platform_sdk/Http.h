@@ -10,6 +10,12 @@
 // refused past MaxReplyBytes, before and after inflating. An HTTP error status
 // is not a transport error: the caller judges the status and the payload.
 //
+// A service that cannot be reached (its name does not resolve, it refuses
+// the connection, it does not answer in time) gets one warning per run, naming
+// it and what the game does instead; the callers' own lines about it then go
+// to the debug level (DevLog), so an offline run does not log an error per
+// request. Services are told apart by the layer's addresses (EndpointSettings).
+//
 //   auto get = Http::Get<eng::Json>(url, {}, {this, [this](const HttpResponse<eng::Json>& r) { ... }}, false, 5);
 //   co_await get;
 //   eng::Task<HttpResponse<std::string>> task = Http::GetAsync<std::string>(url, Http::HeadersJson);
@@ -110,6 +116,17 @@ public:
     static constexpr int64_t MaxPicturePixels = int64_t{4096} * 4096;
 
     static inline const HttpHeaders HeadersJson = {{"Content-Type", "application/json"}};
+
+    // The service at `url` could not be reached (`reason` is the failure
+    // text the caller logs). The transport reports its own connection
+    // failures; a caller that gives up on its own clock reports here.
+    static void ReportUnreachable(const std::string& url, const std::string& reason);
+    // The service's name and what the game does without it, for the warning.
+    struct ServiceInfo {
+        std::string name;
+        std::string instead;
+    };
+    static ServiceInfo ServiceOf(const std::string& url);
 
     static void EnableLogging() { loggingEnabled = true; }
     static void DisableLogging() { loggingEnabled = false; }

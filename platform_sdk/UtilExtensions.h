@@ -91,8 +91,16 @@ std::string ToText(const T& value) {
     }
 }
 
+namespace detail {
+// True for a line that reports a failure of a service the transport has
+// already named unreachable in this run (defined with the transport, Http.cpp).
+bool IsUnreachableServiceReport(std::string_view line);
+} // namespace detail
+
 // Logging front end of the layer. Built with DEV_LOG_ENABLE it writes to the
-// engine log; without it every call is an empty inline function.
+// engine log; without it every call is an empty inline function. A warning
+// or an error about a service the transport already reported unreachable in
+// this run goes to the debug level: that service had its one warning.
 class DevLog {
 public:
 #ifdef DEV_LOG_ENABLE
@@ -106,11 +114,16 @@ public:
     }
     template <class T>
     static void Warn(const T& message) {
-        if constexpr (Enabled) eng::Log::Warning(ToText(message));
+        if constexpr (Enabled) Write(eng::LogLevel::Warning, ToText(message));
     }
     template <class T>
     static void Error(const T& message) {
-        if constexpr (Enabled) eng::Log::Error(ToText(message));
+        if constexpr (Enabled) Write(eng::LogLevel::Error, ToText(message));
+    }
+
+private:
+    static void Write(eng::LogLevel level, const std::string& text) {
+        eng::Log::Write(detail::IsUnreachableServiceReport(text) ? eng::LogLevel::Debug : level, text);
     }
 };
 

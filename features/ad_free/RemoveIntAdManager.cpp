@@ -24,6 +24,7 @@ void RemoveIntAdManager::ApplyValues(const Values& values) {
         }
     }
     _configs = std::move(kept);
+    BoundRemainingTime();
 }
 
 void RemoveIntAdManager::Awake() {
@@ -50,15 +51,40 @@ void RemoveIntAdManager::DailyReset() {
     const DateTime now = DateTime::Now();
     Today = now.Date();
     _debugTomorrow = false;
-    if (Today > RewardedAdCountTime().Date()) {
+    const DateTime counted = RewardedAdCountTime().Date();
+    if (Today > counted) {
         SetRewardedAdCountTime(Today);
         SetTodayRewardedAdCount(0);
         SetTodayClaimedIndex(-1);
         // Ad-free time left from an earlier day ends.
         SetRemoveIntAdRemainingTime(now);
+    } else if (counted > Today) {
+        // The clock was set back from a later day. That day counts as today
+        // and is stored so, or no later start would ever reset again; the
+        // ad-free time it granted ends, as an earlier day's does.
+        eng::Log::Warning(std::string(Tag) + " " + KeyRewardedAdCountTime + " " + AdFreeDateText::Format(counted) +
+                          " lies ahead of today; counted as today, and its ad-free time ends");
+        SetRewardedAdCountTime(Today);
+        SetRemoveIntAdRemainingTime(now);
     } else {
         _remainingTime = ReadDate(KeyRemoveIntAdRemainingTime);
+        BoundRemainingTime();
     }
+}
+
+void RemoveIntAdManager::BoundRemainingTime() {
+    // The end can lie no further ahead than all of a day's missions grant
+    // from now; a later one (a clock set back within the day, a stored text
+    // from elsewhere) would hold back interstitials for that long.
+    if (_configs.empty()) return;
+    int64_t granted = 0;
+    for (const RemoveIntAdMissionConfig& c : _configs) granted += c.Reward;
+    const DateTime now = DateTime::Now();
+    if (_remainingTime <= now.AddSeconds(granted)) return;
+    eng::Log::Warning(std::string(Tag) + " " + KeyRemoveIntAdRemainingTime + " " +
+                      AdFreeDateText::Format(_remainingTime) + " lies further ahead than the missions grant; " +
+                      "the ad-free time ends now");
+    SetRemoveIntAdRemainingTime(now);
 }
 
 DateTime RemoveIntAdManager::RewardedAdCountTime() const { return ReadDate(KeyRewardedAdCountTime); }

@@ -12,7 +12,9 @@
 // of the last mission claimed today, -1 for none) and
 // "RemoveIntAdRemainingTime" (when the ad-free time ends). The daily reset
 // runs once, when the manager is made: a run that crosses midnight keeps the
-// old day's counts until the next start.
+// old day's counts until the next start. A count date ahead of today (the
+// clock was set back) reads as today, and an ad-free end further ahead than
+// the missions grant from now reads as now, so neither outlives the clock.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,6 +88,8 @@ protected:
 
 private:
     void DailyReset();
+    // An ad-free end further ahead than the missions can grant reads as now.
+    void BoundRemainingTime();
     // The stored text of a date key, or the smallest date; a text in an
     // older culture form is written again in the fixed form.
     static DateTime ReadDate(const char* key);

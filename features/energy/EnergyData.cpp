@@ -54,7 +54,8 @@ void EnergyData::SetFromPersonalData(const EnergyPersonalData& record) {
 void EnergyData::SetCurrEnergy(int32_t value) { currEnergy_ = std::clamp(value, 0, std::max(maxEnergy_, 0)); }
 
 void EnergyData::SetMaxEnergy(int32_t value) {
-    if (value < 0) {
+    // A maximum of 0 would leave every play refused for good.
+    if (value <= 0) {
         eng::Log::Error("[EnergyData] a maximum energy of " + std::to_string(value) + " is refused; it stays " +
                         std::to_string(maxEnergy_));
         return;

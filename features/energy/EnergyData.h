@@ -56,7 +56,8 @@ public:
     void SetRefillStartEpoch(int32_t value) { refillStartEpoch_ = value; }
     void SetEternalStartEpoch(int32_t value) { eternalStartEpoch_ = value; }
     void SetEternalDuration(int32_t value) { eternalDuration_ = value; }
-    // Below 0 is refused (logged); the energy held is clamped to the new maximum.
+    // Must be positive: anything else is refused (logged) and the maximum stays;
+    // the energy held is clamped to the new maximum.
     void SetMaxEnergy(int32_t value);
     // Must be positive: anything else is refused (logged) and the interval stays.
     void SetRefillInterval(int32_t value);

@@ -25,8 +25,8 @@ public:
         int32_t RefillInterval = EnergyData::DefaultRefillInterval;
         void Read(eng::JsonReader& r);
     };
-    // A negative maximum or an interval below 1 s is refused (logged) and
-    // the default stays.
+    // A maximum below 1 or an interval below 1 s is refused (logged) and the
+    // default stays.
     void ApplyValues(const Values& values);
 
     bool IsSystemActive = true;

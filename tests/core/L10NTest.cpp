@@ -123,18 +123,31 @@ TEST_F(L10NTest, ChangeReachesPackageAndLiveOpsHook) {
     std::vector<SL> balancy;
     auto* m = MakeManager({SL::Chinese, SL::English});
     m->SetBalancyManager([&](SL l) { balancy.push_back(l); });
-    // Every language maps to the package's Chinese table.
+    // Every language maps to the package's Chinese table, so the language in
+    // use, which the live-operations texts follow, is Chinese.
+    LogCapture logs;
     ASSERT_TRUE(m->SetActiveLanguage(SL::English));
     EXPECT_EQ(Package().CurrentLanguage(), "zh");
-    EXPECT_EQ(balancy, std::vector<SL>{SL::English});
+    EXPECT_EQ(m->ActiveLanguage(), SL::English);
+    EXPECT_EQ(m->LanguageInUse(), SL::Chinese);
+    EXPECT_EQ(balancy, std::vector<SL>{SL::Chinese});
+    EXPECT_TRUE(logs.Contains(LogLevel::Info, "[QORL10NManager] English reads the \"zh\" tables: the texts are in Chinese"));
 
     // A regional Chinese table is accepted; without any Chinese table the package keeps its language.
     Package().SetLanguages({{"en", true, {}}, {"zh-TW", true, {}}});
     m->SetActiveLanguage(SL::Chinese);
     EXPECT_EQ(Package().CurrentLanguage(), "zh-TW");
+    EXPECT_EQ(m->LanguageInUse(), SL::Chinese);
     Package().SetLanguages({{"en", true, {}}, {"zh", false, {}}});
+    balancy.clear();
     m->SetActiveLanguage(SL::Chinese);
     EXPECT_EQ(Package().CurrentLanguage(), "en");
+    EXPECT_EQ(m->LanguageInUse(), SL::English);
+    EXPECT_EQ(balancy, std::vector<SL>{SL::English});
+    // A table the game has no language for leaves the active one named.
+    Package().SetLanguages({{"xx", true, {}}});
+    m->SetActiveLanguage(SL::Chinese);
+    EXPECT_EQ(m->LanguageInUse(), SL::Chinese);
 }
 
 TEST_F(L10NTest, To2LetterISOCodeIsChineseForEveryLanguage) {

@@ -15,7 +15,10 @@
 #include "gameplay/GameplayRecordPlayer.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/HealthManager.h"
+#include "gameplay/LevelEndLinks.h"
 #include "gameplay/LevelEndSeams.h"
+#include "liveops/LiveOpsSystem.h"
+#include "ui_kit/CurrencyView.h"
 #include "level/SlotPrefabs.h"
 #include "ui_kit/HorizontalSizeBarView.h"
 
@@ -417,6 +420,24 @@ TEST_F(GameplayPlayTest, QuittingFromTheSettingsSavesTheProgressThenLeaves) {
     EXPECT_TRUE(Prefs::HasKey("PrefKey_MainProgress"));
     Seconds(1);  // the loading view covers the screen first
     EXPECT_EQ(game->menus, 1);
+}
+
+TEST_F(GameplayPlayTest, WithoutTheLiveOpsRegistryAShopTapIsALogLineNotAThrow) {
+    ASSERT_FALSE(LiveOpsSystem::IsInitialized());
+    Play(6, Template("Grid", kSmallGrid));
+    ASSERT_NE(LevelEndLinks::GameManager(), nullptr) << "the content's own link to the game manager";
+    LogCapture log;
+    // The coin counter and a booster bought with too few coins both ask for the shop.
+    EXPECT_NO_THROW(gm->ViewManager->CoinView->_button->onClick.Invoke());
+    CoinRVPayOption coins;
+    coins.SetIsCoinActive(true);
+    coins.SetCoinCost(50);
+    coins.SetCoinRewardQty(1);
+    main->HintPayOption = coins;
+    inventory->SetItem(GameItemType::Coin, 0);
+    EXPECT_NO_THROW(gm->TryBuyBooster(GameItemType::Hint));
+    EXPECT_EQ(log.Count("not registered"), 0);
+    EXPECT_EQ(log.Count("[GameManagerLevelEndLink] no RemoteShopService is registered: no shop is shown"), 2);
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 // hide a display element, the witness tutorial card and the card tutorials.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
+
 #include "GameplayFixture.h"
 #include "core/ABTestManager.h"
+#include "engine/core/Assets.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/HideLevelAddons.h"
@@ -55,6 +59,41 @@ TEST_F(LevelAddonsTest, LevelFourNoticeHoldsTheHealthUntilDismissed) {
     EXPECT_TRUE(gm->_inputManager->IsInputEnabled());
     Seconds(2.2);
     EXPECT_LT(health->CurrentHP(), 50);
+}
+
+TEST_F(LevelAddonsTest, TheShippedLevelFourCarriesTheNoticeAndNoOtherLevelDoes) {
+    auto hasNotice = [](const LevelTemplate& t) {
+        for (const auto& addon : t.Values()._levelAddons)
+            if (addon.type == TutorialLevel4::TypeName) return true;
+        return false;
+    };
+    // Main level 4 of a first run is the fourth of the first-time list.
+    auto order = Assets::ReadText("levels/order/MainFTUE.txt");
+    ASSERT_TRUE(order.has_value());
+    std::istringstream lines(*order);
+    std::string fourth;
+    for (int i = 0; i < 4; ++i) std::getline(lines, fourth);
+    EXPECT_EQ(fourth, "Level_04");
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::Root() / "levels")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        auto t = LevelTemplate::Load(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(hasNotice(*t), name == fourth) << name;
+    }
+
+    // Played as main level 4, the shipped level holds the health of group B until the notice is tapped.
+    Group("B");
+    Play(4, LevelTemplate::Load(fourth));
+    HealthManager* health = gm->healthManager.Get();
+    EXPECT_FALSE(health->isStart);
+    ASSERT_TRUE(Views()->tutorialBlocker->activeSelf());
+    EXPECT_EQ(Views()->tutorialBlockerText->text(), TutorialLevel4::HealthNotice);
+    EXPECT_FALSE(gm->_inputManager->IsInputEnabled());
+    Seconds(2);
+    Mask()->onClick.Invoke();
+    EXPECT_TRUE(health->isStart);
+    EXPECT_TRUE(gm->_inputManager->IsInputEnabled());
 }
 
 TEST_F(LevelAddonsTest, TheNoticeNamesTheRuleOfTheGroupAndWaitsTwoSeconds) {

@@ -631,6 +631,43 @@ TEST_F(LevelEndScenarioTest, GroupBLevelFourWithoutTheNoticeStillStartsItsHealth
     EXPECT_GT(health->CurrentHP(), 48);
 }
 
+TEST_F(LevelEndScenarioTest, BoosterPriceIsTheVideoOnlyWhenCoinsAreOff) {
+    struct Case {
+        const char* name;
+        bool coinOn, videoOn;
+        size_t videos;
+        int32_t coinsAfter, hintsAfter;  // once a video asked for is watched
+    };
+    const Case cases[] = {
+        {"both on (shipped): coins", true, true, 0, 450, 1},
+        {"coins only: coins", true, false, 0, 450, 1},
+        {"video only: the video", false, true, 1, 500, 3},
+        {"neither: still coins", false, false, 0, 450, 1},
+    };
+    Group("A");
+    for (const Case& c : cases) {
+        fake->videos.clear();
+        CoinRVPayOption pay;
+        pay.SetIsCoinActive(c.coinOn);
+        pay.SetCoinCost(50);
+        pay.SetCoinRewardQty(1);
+        pay.SetIsRVActive(c.videoOn);
+        pay.SetRVRewardQty(3);
+        main->HintPayOption = pay;
+        Start(6, 500);
+        inventory->SetItem(GameItemType::Hint, 0);
+        gm->TryBuyBooster(GameItemType::Hint);
+        ASSERT_EQ(fake->videos.size(), c.videos) << c.name;
+        if (c.videos) {
+            EXPECT_EQ(fake->videos[0].placement, "buy_booster") << c.name;
+            fake->Watch();
+        }
+        EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Coin), c.coinsAfter) << c.name;
+        EXPECT_EQ(inventory->GetItemQuantity(GameItemType::Hint), c.hintsAfter) << c.name;
+        DestroyImmediate(&gm->gameObject());
+    }
+}
+
 TEST_F(LevelEndScenarioTest, HintsBoughtArmedAndHighlightedWhenIdle) {
     Group("A");
     main->HintUnlockLevel = 1;

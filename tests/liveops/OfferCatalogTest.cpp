@@ -144,6 +144,19 @@ TEST_F(OfferCatalogTest, DailyOfferCanBeBoughtFromTheDayAfterTheStoredOne) {
     EXPECT_TRUE(OfferService::CanBuyDailyOffer());
 }
 
+TEST_F(OfferCatalogTest, ADailyOfferBoughtOnADayAheadOfTheClockCountsAsToday) {
+    // The fixture's clock reads 2025-03-07 12:00; the pack was bought on a day the clock came back from.
+    for (const char* stored : {"2025-03-08", "2026-01-01 08:00:00", "9999-12-31 23:59:59"}) {
+        SCOPED_TRACE(stored);
+        now = std::chrono::system_clock::time_point(std::chrono::seconds(1741348800));  // 2025-03-07 12:00
+        eng::Prefs::SetString(OfferService::DailyOfferKey, stored);
+        EXPECT_FALSE(OfferService::CanBuyDailyOffer());
+        EXPECT_EQ(eng::Prefs::GetString(OfferService::DailyOfferKey), LiveOpsDate::Format(DateTime(2025, 3, 7)));
+        Advance(std::chrono::hours(12));
+        EXPECT_TRUE(OfferService::CanBuyDailyOffer()) << "sold again from the next day";
+    }
+}
+
 TEST_F(OfferCatalogTest, GroupOfferMissionStep) {
     OfferCO group;
     group.StoreItems = {"a", "b", "c"};

@@ -126,6 +126,23 @@ TEST_F(OfferPopupRulesTest, IntervalHoldsAcrossARestart) {
     EXPECT_TRUE(Show("interval"));
 }
 
+TEST_F(OfferPopupRulesTest, AnIntervalShownAheadOfTheClockRunsFromNow) {
+    // The clock went ahead, showed the popup, and came back.
+    for (const char* stored : {"2025-03-07 13:00:00", "2026-03-07 12:00:00", "9999-12-31 23:59:59"}) {
+        SCOPED_TRACE(stored);
+        Launch();
+        eng::Prefs::SetString("interval_INTERVAL_SECONDS", stored);
+        eng::LogCapture log;
+        EXPECT_FALSE(Show("interval"));
+        EXPECT_EQ(log.Count("interval_INTERVAL_SECONDS " + std::string(stored) + " lies ahead of now; counted as now"), 1);
+        EXPECT_EQ(eng::Prefs::GetString("interval_INTERVAL_SECONDS"),
+                  LiveOpsDate::Format(Popups().FrequencyTracker().Now()));
+        Advance(std::chrono::minutes(61));
+        EXPECT_TRUE(Show("interval")) << "an hour from now, not from the stored moment";
+        Close();
+    }
+}
+
 TEST_F(OfferPopupRulesTest, PerRunLimit) {
     std::vector<bool> limited, unlimited;
     for (int i = 0; i < 4; ++i) {

@@ -340,6 +340,10 @@ TEST_F(AnalyticsTest, AHungSendIsAbandonedAfterItsTimeOutAndTriedAgain) {
     EXPECT_GE(again, Analytics::SendTimeoutSeconds);
     EXPECT_LT(again, Analytics::SendTimeoutSeconds + 1.5);
     EXPECT_EQ(log.Count("i[RemoteMessageQueue] [Analytics] Failed to send: no answer within 10 s"), 1);
+    // Given up on the queue's own clock, it still counts as the log store not answering.
+    EXPECT_EQ(log.Count("[Http] analytics cannot be reached (no answer within 10 s)"), 1);
+    EXPECT_FALSE(log.Contains(eng::LogLevel::Error, "i[RemoteMessageQueue] [Analytics] Failed to send: no answer"));
+    EXPECT_EQ(log.Count("[Http] analytics answers again"), 1);
     EXPECT_EQ(SentCount("挂起"), 2);
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(5 * CASETOWN_SLOWDOWN));
 }

@@ -163,7 +163,9 @@ TEST_F(CloudStorageTest, ALoadThatGetsNoAnswerGivesUp) {
     AwaitAnswer();
     EXPECT_EQ(store->failures, 1);
     EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), 4.0 * CASETOWN_SLOWDOWN);
-    EXPECT_TRUE(layertest::HasLineStarting(log, eng::LogLevel::Error, "[CloudStorage] Load failed: "));
+    // No answer in time: the transport's one warning for the service; the line itself at debug level.
+    EXPECT_TRUE(layertest::HasLineStarting(log, eng::LogLevel::Debug, "[CloudStorage] Load failed: "));
+    EXPECT_TRUE(layertest::HasLineStarting(log, eng::LogLevel::Warning, "[Http] cloud storage cannot be reached ("));
 
     // Offline: a storage host that refuses fails at once, for loads and saves.
     auto settings = EndpointSettings::Current();

@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/PixelImage.h"
+#include "platform_sdk/EndpointSettings.h"
 #include "platform_sdk/Gzip.h"
 #include "platform_sdk/Http.h"
 #include "support/EngineFixture.h"
@@ -263,6 +264,64 @@ TEST_F(HttpTest, ARefusedConnectionFailsAtOnce) {
     auto dropped = Await(Http::GetAsync<std::string>(server.Url("/drop"), {}));
     EXPECT_TRUE(dropped.error && dropped.error->starts_with("Network error: "));
     EXPECT_EQ(dropped.data, "");
+}
+
+TEST_F(HttpTest, AServiceThatCannotBeReachedIsOneWarningPerRun) {
+    const std::string closed = "http://127.0.0.1:" + std::to_string(LoopbackServer::ClosedPort());
+    EndpointSettings::UseForTests(EndpointSettings::Loopback(closed));
+    eng::LogCapture log;
+    for (int i = 0; i < 3; ++i) {
+        // Each failure logged as its caller logs it.
+        auto load = Await(Http::GetAsync<std::string>(closed + "/storage/newstorage/app/player/k", {}));
+        ASSERT_TRUE(load.error);
+        DevLog::Error("[CloudStorage] Load failed: " + load.statusMsg);
+        auto send = Await(Http::GetAsync<std::string>(closed + "/log/Amber/logstores/log/track?n=1", {}));
+        ASSERT_TRUE(send.error);
+        DevLog::Error("i[RemoteMessageQueue] [Analytics] Failed to send: " + *send.error);
+    }
+    EXPECT_EQ(log.Count("[Http] cloud storage cannot be reached ("), 1);
+    EXPECT_EQ(log.Count("): progress is kept on this device only"), 1);
+    EXPECT_EQ(log.Count("[Http] analytics cannot be reached ("), 1);
+    EXPECT_EQ(log.Count("): events wait on this device and are sent once it answers"), 1);
+    int errors = 0, debugLoads = 0;
+    for (const auto& r : log.Records()) {
+        errors += r.level == eng::LogLevel::Error;
+        debugLoads += r.level == eng::LogLevel::Debug && r.message.starts_with("[CloudStorage] Load failed: ");
+    }
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(debugLoads, 3) << "the callers' own lines stay, at debug level";
+
+    // A failure that is no connection problem is still an error.
+    DevLog::Error("[CloudStorage] Load failed: no such key");
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "[CloudStorage] Load failed: no such key"));
+
+    // Once the service answers again, that is said once; the run's warning is spent.
+    EndpointSettings::UseForTests(EndpointSettings::Loopback(server.BaseUrl()));
+    server.Reply("/storage/k", {.body = "ok"});
+    EXPECT_EQ(Await(Http::GetAsync<std::string>(server.Url("/storage/k"), {})).data, "ok");
+    Await(Http::GetAsync<std::string>(server.Url("/storage/k"), {}));
+    EXPECT_EQ(log.Count("[Http] cloud storage answers again"), 1);
+    EndpointSettings::Reset();
+}
+
+TEST(HttpServicesTest, AnAddressNamesItsServiceByTheLayersSettings) {
+    EndpointSettings::UseForTests(EndpointSettings::Loopback("http://h:1"));
+    struct Case {
+        std::string url, service;
+    };
+    const std::vector<Case> cases = {
+        {"http://h:1/storage/share-count?appId=a", "the share counter"},
+        {"http://h:1/storage/newstorage/a/b/CloudSaveData", "cloud storage"},
+        {"http://h:1/storage", "cloud storage"},
+        {"http://h:1/log/Birch/logstores/log/track?version=1", "analytics"},
+        {"http://h:1/cdn-primary/RemoteConfig/a.json", "remote configuration"},
+        {"http://h:1/cdn-second/RemoteConfig/a.json", "remote configuration"},
+        {"http://h:1/cdn/RemoteConfig/a.json", "remote configuration"},
+        {"http://h:1/storagex/y", "http://h:1"},
+        {"https://other.example.com/a?b", "https://other.example.com"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Http::ServiceOf(c.url).name, c.service) << c.url;
+    EndpointSettings::Reset();
 }
 
 TEST_F(HttpTest, RepliesAreCappedBeforeAndAfterInflating) {

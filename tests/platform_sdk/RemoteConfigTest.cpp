@@ -70,9 +70,11 @@ TEST_F(RemoteConfigTest, ConnectionFailureTriesTheSecondNetworkOnce) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(RequestsTo(layertest::kSecondConfigPath), 1u);
     EXPECT_EQ(Config().appName, "From the second");
+    // An unreachable network is the transport's one warning; the line itself goes to the debug level.
     EXPECT_TRUE(layertest::HasLineStarting(
-        log, eng::LogLevel::Error,
+        log, eng::LogLevel::Debug,
         "[RemoteConfig] Failed to load RemoteConfig from " + ClosedBase() + layertest::kConfigPath + ": "));
+    EXPECT_TRUE(layertest::HasLineStarting(log, eng::LogLevel::Warning, "[Http] remote configuration cannot be reached ("));
 }
 
 TEST_F(RemoteConfigTest, TimeOutTriesTheSecondNetworkOnce) {
@@ -110,8 +112,12 @@ TEST_F(RemoteConfigTest, BothNetworksDownLeaveTheValuesAndLogOneLineEach) {
     ASSERT_TRUE(Start());
     EXPECT_EQ(log.Count("[RemoteConfig] Failed to load RemoteConfig from "), 2);
     EXPECT_TRUE(layertest::HasLineStarting(
-        log, eng::LogLevel::Error,
+        log, eng::LogLevel::Debug,
         "[RemoteConfig] Failed to load RemoteConfig from " + ClosedBase() + layertest::kSecondConfigPath + ": "));
+    // Both networks are one service: one warning, saying what the game does instead.
+    EXPECT_EQ(log.Count("[Http] remote configuration cannot be reached ("), 1);
+    EXPECT_EQ(log.Count("the game keeps the configuration it has"), 1);
+    EXPECT_FALSE(layertest::HasLineStarting(log, eng::LogLevel::Error, "[RemoteConfig] Failed to load RemoteConfig"));
     EXPECT_EQ(Config().appName, "Casetown");
 }
 

@@ -26,6 +26,8 @@
 #include "core/ManagerLinks.h"
 #include "core/PersonalData.h"
 #include "core/PersonalDataManager.h"
+#include "core/QORL10NManager.h"
+#include "core/SystemLanguage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/StateBoard.h"
@@ -473,6 +475,22 @@ TEST_F(GameManagerTest, SoundAndHapticSwitchesAreStoredAndReadAtStart) {
     EXPECT_FALSE(game->IsHapticEnabled());
     EXPECT_EQ(eng::Prefs::GetInt(GameManager::PrefKeyAudioToggle, -1), 1);
     EXPECT_EQ(eng::Prefs::GetInt(GameManager::PrefKeyHapticToggle, -1), 0);
+}
+
+TEST_F(GameManagerTest, TheLiveOperationsTextsFollowTheLanguageTheTablesShow) {
+    // A device in English (or one the game does not know) reads the Chinese tables.
+    for (SystemLanguage device : {SystemLanguage::English, SystemLanguage::Unknown, SystemLanguage::Chinese}) {
+        SCOPED_TRACE(SystemLanguageName(device));
+        TearDown();
+        SetUp();
+        DeviceLanguage::Override(device);
+        eng::LogCapture log;
+        GameManager* game = StartGame();
+        EXPECT_EQ(game->L10NManager->LanguageInUse(), SystemLanguage::Chinese);
+        EXPECT_EQ(LiveOpsSystem::Get<BalancyService>()->Client().Language(), "zh-TW");
+        EXPECT_EQ(log.Count("no localisation table"), 0);
+        DeviceLanguage::Override(std::nullopt);
+    }
 }
 
 TEST_F(GameManagerTest, NoVideoReadyShowsTheTipAndRefuses) {

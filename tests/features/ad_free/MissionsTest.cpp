@@ -116,9 +116,9 @@ TEST_F(AdFreeTest, TheDailyResetRunsAtTheFirstStartOfALaterDate) {
         {"a start later that day keeps everything", DateTime(2025, 3, 7, 23, 0), true, 0, -1, 3, 1, 0},
         {"a run across midnight keeps the old day", DateTime(2025, 3, 8, 0, 10), false, 1, -1, 4, 1, 0},
         {"the next start on the new day resets", DateTime(2025, 3, 8, 0, 20), true, 0, -1, 0, -1, 0},
-        // (The end stamped at the reset then lies ahead of the clock.)
-        {"the clock set back keeps the new day's counts", DateTime(2025, 3, 6, 9, 0), true, 2, 0, 2, 0, -1},
-        {"a start on the stored day keeps them too", DateTime(2025, 3, 8, 9, 0), true, 0, -1, 2, 0, 0},
+        {"the clock set back counts the new day as today", DateTime(2025, 3, 6, 9, 0), true, 2, 0, 2, 0, 600},
+        {"a start later that day keeps its counts", DateTime(2025, 3, 6, 9, 5), true, 0, -1, 2, 0, 300},
+        {"the day after the one set back to resets", DateTime(2025, 3, 7, 9, 0), true, 0, -1, 0, -1, 0},
         {"a later date resets again", DateTime(2025, 3, 9, 9, 0), true, 0, -1, 0, -1, 0},
     };
     for (const Step& s : steps) {
@@ -133,6 +133,57 @@ TEST_F(AdFreeTest, TheDailyResetRunsAtTheFirstStartOfALaterDate) {
         if (s.adFree >= 0) {
             EXPECT_EQ(std::max<int64_t>(left, 0), s.adFree);
         }
+    }
+}
+
+TEST_F(AdFreeTest, StoredDatesAheadOfTheClockReadAsNowAndTheDailyResetRunsAgain) {
+    // The clock went ahead and came back to 7 March, 12:00.
+    struct Case {
+        const char* name;
+        const char* countDate;  // "RewardedAdCountTime"
+        const char* adFreeEnd;  // "RemoveIntAdRemainingTime"
+        bool adFreeKept;        // the end still holds back interstitials at the start
+        int warnings;
+    };
+    const Case cases[] = {
+        {"counted tomorrow", "2025-03-08T00:00:00.000", "2025-03-08T10:00:00.000", false, 1},
+        {"counted a year ahead", "2026-03-07T00:00:00.000", "2026-03-07T12:30:00.000", false, 1},
+        {"counted on the last day there is", "9999-12-31T00:00:00.000", "9999-12-31T23:59:59.999", false, 1},
+        {"counted today, an end years ahead", "2025-03-07T00:00:00.000", "2031-01-01T00:00:00.000", false, 1},
+        {"counted today, an end past all missions", "2025-03-07T00:00:00.000", "2025-03-07T13:40:01.000", false, 1},
+        {"counted today, an end the missions can grant", "2025-03-07T00:00:00.000", "2025-03-07T13:40:00.000",
+         true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Prefs::DeleteAll();
+        eng::Prefs::SetString("RewardedAdCountTime", c.countDate);
+        eng::Prefs::SetString("RemoveIntAdRemainingTime", c.adFreeEnd);
+        eng::Prefs::SetInt("TodayRewardedAdCount", 3);
+        eng::Prefs::SetInt("TodayClaimedCount", 1);
+        SetNow(DateTime(2025, 3, 7, 12, 0));
+        eng::LogCapture log;
+        Start();  // missions of 600 + 1800 + 3600 s: at most 13:40 today
+        EXPECT_EQ(log.Count("[RemoveIntAdManager]"), c.warnings);
+        EXPECT_EQ(manager->IsCooldown(), c.adFreeKept);
+        EXPECT_EQ(eng::Prefs::GetString("RewardedAdCountTime"), "2025-03-07T00:00:00.000");
+        if (!c.adFreeKept) {
+            EXPECT_EQ(manager->RemoveIntAdRemainingTime(), Now());
+            EXPECT_EQ(eng::Prefs::GetString("RemoveIntAdRemainingTime"), "2025-03-07T12:00:00.000");
+        }
+        // The day counts as today: its counts stay until the next date.
+        EXPECT_EQ(manager->TodayRewardedAdCount(), 3);
+        EXPECT_EQ(manager->TodayClaimedIndex(), 1);
+
+        // The next day's start resets, as it would have without the leap.
+        SetNow(DateTime(2025, 3, 8, 8, 0));
+        Start();
+        EXPECT_EQ(manager->TodayRewardedAdCount(), 0);
+        EXPECT_EQ(manager->TodayClaimedIndex(), -1);
+        EXPECT_FALSE(manager->IsCooldown());
+        EXPECT_EQ(eng::Prefs::GetString("RewardedAdCountTime"), "2025-03-08T00:00:00.000");
+        Watch(1);
+        EXPECT_TRUE(manager->HasReward()) << "the missions can be played again";
     }
 }
 

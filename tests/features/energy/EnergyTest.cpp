@@ -75,8 +75,9 @@ TEST(EnergyDataTest, SettersKeepTheStateSound) {
     for (int bad : {0, -180}) d.SetRefillInterval(bad);
     EXPECT_EQ(d.RefillInterval(), 180);
     EXPECT_EQ(Lines(log, LogLevel::Error, "[EnergyData] a refill interval of"), 2);
-    d.SetMaxEnergy(-1);
+    for (int bad : {0, -1}) d.SetMaxEnergy(bad);
     EXPECT_EQ(d.MaxEnergy(), 5);
+    EXPECT_EQ(Lines(log, LogLevel::Error, "[EnergyData] a maximum energy of"), 2);
     for (auto [set, held] : std::vector<std::pair<int, int>>{{9, 5}, {-3, 0}, {3, 3}}) {
         d.SetCurrEnergy(set);
         EXPECT_EQ(d.CurrEnergy(), held) << set;

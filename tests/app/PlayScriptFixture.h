@@ -30,7 +30,7 @@ protected:
     // The script's exit code (-1 when it did not exit), with its output for the failure message.
     int Run(const std::string& name, std::string& out) {
         std::filesystem::path script = std::filesystem::path(CASETOWN_SOURCE_DIR) / "tests/gameplay/scripts" / name;
-        std::string cmd = "cd " + dir.string() + " && " + CASETOWN_EXE + " --headless --seed 5 --data-dir " +
+        std::string cmd = "cd " + dir.string() + " && " + env + " " + CASETOWN_EXE + " --headless --seed 5 --data-dir " +
                           (dir / "data").string() + " --script " + script.string() + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         char buf[512];
@@ -47,4 +47,5 @@ protected:
     bool Exists(const std::string& file) const { return std::filesystem::exists(dir / file); }
 
     std::filesystem::path dir;
+    std::string env;  // variables set for the run ("NAME=value ...")
 };

@@ -360,6 +360,45 @@ TEST_F(BootTest, DeletingAllProgressLeavesNothingToComeBack) {
     EXPECT_EQ(uploadCount(), 1u) << "the quit uploads nothing after the clearing";
 }
 
+// In play, uploads follow the save interval ("SaveInterval", 1200 s of game
+// time): a save before it uploads nothing; the first save after it uploads
+// the set 2 s later, and the next upload waits a whole interval again.
+TEST_F(BootTest, InPlayTheFirstSavePastTheSaveIntervalUploadsTwoSecondsLater) {
+    recordstest::FakeCloud cloud;
+    server.HandleAll([&cloud](const testsupport::LoopbackRequest& req) {
+        if (req.path.ends_with("/CloudSaveData")) return cloud.Serve(req);
+        return testsupport::LoopbackReply{.status = 404};
+    });
+    BootScript::SetIsShownDisclaimer(true);
+    Boot();
+    ASSERT_TRUE(Until([] { return BootStep() == "HandOver" && SceneLoaded("GameplayScene"); }));
+    ASSERT_EQ(PersonalDataManager::Instance().CloudCheckState(), PersonalDataManager::CloudCheck::Succeeded);
+    auto uploadedLevel = [&] {
+        auto set = eng::ParseJson(cloud.Stored(), "upload");
+        if (!set || !set->contains(recordstest::kCoreCloudKey)) return -1;
+        auto core = eng::ParseJson((*set)[recordstest::kCoreCloudKey].get<std::string>(), "core");
+        return core ? (*core)["LevelNumber"].get<int>() : -1;
+    };
+    // Seconds of game time until `at`, with a save at each of `saves`.
+    auto playUntil = [&](double at) { Seconds(std::max(0.0, at - eng::Time::time())); };
+
+    playUntil(600);
+    SetStoredLevel(2);
+    playUntil(1195);
+    EXPECT_EQ(cloud.UploadCount(), 0u) << "no save past the interval yet";
+    playUntil(1201);
+    SetStoredLevel(3);
+    playUntil(1202.9);
+    EXPECT_EQ(cloud.UploadCount(), 0u) << "the upload waits 2 s after the save";
+    playUntil(1203.1);
+    ASSERT_TRUE(Until([&] { return cloud.UploadCount() == 1; }, 3));
+    ASSERT_TRUE(Until([&] { return !PersonalDataManager::Instance().UploadInFlight(); }, 3));
+    EXPECT_EQ(uploadedLevel(), 3);
+    SetStoredLevel(4);
+    playUntil(1300);
+    EXPECT_EQ(cloud.UploadCount(), 1u) << "one armed upload per interval";
+}
+
 // Deleted progress stays deleted, whatever the storage service makes of the
 // clear: a mark stored with the deletion has the next start clear the cloud
 // copy before any of it may be taken, until the service confirms.

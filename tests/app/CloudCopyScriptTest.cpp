@@ -100,4 +100,16 @@ TEST_F(CloudCopyScriptTest, AfterAWonLevelAndAQuitTheCloudHoldsTheNewLevel) {
     EXPECT_EQ(StoredLevel(), 2) << out;
 }
 
+TEST_F(CloudCopyScriptTest, PlayPastTheSaveIntervalUploadsAfterItsFirstSaveAndAgainAtTheQuit) {
+    std::string out;
+    ASSERT_EQ(Run("levels1to2_past_save_interval.txt", out), 0) << out;
+    std::vector<std::string> seen;
+    {
+        std::lock_guard lock(mutex);
+        seen = uploads;
+    }
+    EXPECT_EQ(seen.size(), 2u) << "one 2 s after the first save past 1200 s, one at the quit\n" << out;
+    EXPECT_EQ(StoredLevel(), 3) << out;
+}
+
 } // namespace

@@ -85,7 +85,10 @@ eng::Routine CloudStorage::LoadRoutine(std::string key, TextCallback onSuccess, 
                 onSuccess.Run(parsed.data);
                 co_return;
             }
-            failure = parsed.hasErrCode ? parsed.errMsg : "reply without errCode";
+            if (!parsed.hasErrCode)
+                failure = "reply without errCode";
+            else
+                failure = parsed.errMsg.empty() ? "errCode " + std::to_string(parsed.errCode) : parsed.errMsg;
         }
     } else {
         failure = reply->statusMsg.empty() ? "HTTP " + std::to_string(reply->statusCode) : reply->statusMsg;

@@ -305,8 +305,7 @@ void Engine::WaitForExitHolds() {
         return;
     }
     using WaitClock = std::chrono::steady_clock;
-    const auto start = WaitClock::now();
-    const auto deadline = start + std::chrono::duration<double>(std::max(0.0, exitWaitSeconds));
+    const auto deadline = WaitClock::now() + std::chrono::duration<double>(std::max(0.0, exitWaitSeconds));
     // The game stands still (no timer, tween or level moves on after the quit);
     // the transport and real-time waits go on.
     const float scale = time_.timeScale;

@@ -136,6 +136,7 @@ TEST_F(CloudStorageTest, LoadFailuresEndInOnFailWithTheirLine) {
     };
     const std::vector<Case> cases = {
         {"errCode", {.body = R"({"errCode":5,"errMsg":"no such key"})"}, "[CloudStorage] Load failed: no such key"},
+        {"errCode without errMsg", {.body = R"({"errCode":5,"errMsg":""})"}, "[CloudStorage] Load failed: errCode 5"},
         {"404 with a reply record", {.status = 404, .body = R"({"errCode":0,"errMsg":"","data":"abc"})"},
          "[CloudStorage] Load failed: HTTP/1.1 404 Not Found"},
         {"500", {.status = 500, .body = "oops"}, "[CloudStorage] Load failed: HTTP/1.1 500 Internal Server Error"},

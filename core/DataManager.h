@@ -2,7 +2,9 @@
 // When the player records go to the cloud: 2 s after a save once the save
 // interval (game time) has passed since the last armed upload, forced on
 // pause, resume and quit, and on the host's hide notice unless a rewarded
-// video is playing. The first instance lives across scenes.
+// video is playing. The first instance lives across scenes. The quit's
+// upload lands before the process ends: the store holds the engine's quit
+// while an upload is in flight.
 #include "core/SimpleSingleton.h"
 
 class DataManager : public SimpleSingletonMB<DataManager> {

@@ -124,8 +124,19 @@ void PersonalDataManager::DeleteAllPersonalData() {
         e.stored = false;
     }
     unknownCloud_.clear();
-    eng::Prefs::Save();
+    // In the deletion's own transaction: a run that ends before the service
+    // confirmed the clear leaves the mark, and the next start clears first.
+    eng::Prefs::SetInt(CloudClearOwedKey, 1);
+    if (!eng::Prefs::Save()) eng::Log::Warning(Tagged("The deletion did not reach the disk"));
     ClearCloudData({});
+}
+
+bool PersonalDataManager::IsCloudClearOwed() { return eng::Prefs::GetInt(CloudClearOwedKey, 0) != 0; }
+
+void PersonalDataManager::ForgetOwedClear() {
+    if (!eng::Prefs::HasKey(CloudClearOwedKey)) return;
+    eng::Prefs::DeleteKey(CloudClearOwedKey);
+    if (!eng::Prefs::Save()) eng::Log::Warning(Tagged("The cloud copy is cleared, but the mark of the clear stays on disk"));
 }
 
 // ---- the cloud check ----
@@ -140,6 +151,13 @@ void PersonalDataManager::CheckCloudData(eng::Delegate<void()> onCompleted) {
     if (cloud_ == CloudCheck::Checking) return;
     cloud_ = CloudCheck::Checking;
     abandoned_ = false;
+    if (IsCloudClearOwed()) {
+        eng::Log::Info(Tagged("The cloud copy still holds progress deleted on this device: it is cleared first, and "
+                              "nothing is taken from it"));
+        QueueCloudWrite(
+            {"", {this, [this] { OnOwedClearDone(true); }}, {this, [this] { OnOwedClearDone(false); }}, true});
+        return;
+    }
     using CloudMap = std::map<std::string, std::string>;
     Brelith::CloudStorage::Load<CloudMap>(CloudDataKey, eng::Delegate<void(const CloudMap&)>(this, [this](const CloudMap& m) {
                                               std::vector<CloudRecord> records;
@@ -155,6 +173,18 @@ void PersonalDataManager::AbandonCloudCheck() {
 
 void PersonalDataManager::OnCloudFailed() {
     eng::Log::Warning(Tagged("The cloud copy could not be checked: nothing is uploaded in this run"));
+    FinishCheck(CloudCheck::Failed);
+}
+
+void PersonalDataManager::OnOwedClearDone(bool cleared) {
+    // The cloud now holds what was just written, nothing: there is nothing to
+    // take, and the records of this device may go up again.
+    if (cleared) {
+        FinishCheck(CloudCheck::Succeeded);
+        return;
+    }
+    eng::Log::Warning(Tagged("The cloud copy could not be cleared: nothing is taken from it or uploaded in this run, "
+                             "and the next start clears it again"));
     FinishCheck(CloudCheck::Failed);
 }
 
@@ -295,7 +325,7 @@ void PersonalDataManager::SaveToCloud(bool force) {
 
 void PersonalDataManager::ClearCloudData(eng::Delegate<void()> callback) {
     if (!enableCloudData_) return;
-    QueueCloudWrite({"", std::move(callback)});
+    QueueCloudWrite({"", std::move(callback), {}, true});
     enableCloudData_ = false;
 }
 
@@ -303,6 +333,19 @@ void PersonalDataManager::QueueCloudWrite(Write write) {
     if (writing_) {
         // Sent once the one in flight has ended, so the older text can never land last.
         eng::Log::Info(Tagged("Upload waits for the one in flight"));
+        if (nextWrite_) {
+            // The one it replaces is never sent: its callers hear how this one ends, which lands in its place.
+            Write& old = *nextWrite_;
+            write.onSuccess = {this, [a = old.onSuccess, b = write.onSuccess] {
+                a.Run();
+                b.Run();
+            }};
+            write.onFail = {this, [a = old.onFail, b = write.onFail] {
+                a.Run();
+                b.Run();
+            }};
+            write.clears = write.clears || old.clears;
+        }
         nextWrite_ = std::make_unique<Write>(std::move(write));
         return;
     }
@@ -311,12 +354,20 @@ void PersonalDataManager::QueueCloudWrite(Write write) {
 
 void PersonalDataManager::SendCloudWrite(Write write) {
     writing_ = true;
+    // The quit waits for the set in flight and any newer one waiting.
+    if (eng::Engine* engine = eng::Engine::TryCurrent()) engine->HoldExit(this, [this] { return writing_; });
+    const bool clear = write.clears;
     auto onSuccess = write.onSuccess;
-    Brelith::CloudStorage::Save(CloudDataKey, write.text, eng::Delegate<void()>(this, [this, onSuccess] {
+    auto onFail = write.onFail;
+    Brelith::CloudStorage::Save(CloudDataKey, write.text, eng::Delegate<void()>(this, [this, clear, onSuccess] {
+                                    if (clear) ForgetOwedClear();
                                     OnCloudWriteDone();
                                     onSuccess.Run();
                                 }),
-                                eng::Delegate<void()>::Method(this, &PersonalDataManager::OnCloudWriteDone));
+                                eng::Delegate<void()>(this, [this, onFail] {
+                                    OnCloudWriteDone();
+                                    onFail.Run();
+                                }));
 }
 
 void PersonalDataManager::OnCloudWriteDone() {

@@ -18,7 +18,11 @@
 // - Uploads carry every registered type, and the cloud entries of types this
 //   build does not know, unchanged. They stay off until a cloud check of this
 //   run has succeeded, so a run that could not see the cloud copy never
-//   overwrites it. One upload is in flight at a time; the newest waits.
+//   overwrites it. One upload is in flight at a time; the newest waits, and
+//   the quit waits (a few seconds at most) for them to land.
+// - Deleting every record stores a mark with the deletion: until the service
+//   confirms that the cloud copy is cleared, every start sends the clear
+//   first and takes nothing from the cloud, so deleted progress stays deleted.
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,6 +42,8 @@ public:
     static constexpr const char* Tag = "[PersonDataManager]";
     static constexpr const char* CloudDataKey = "CloudSaveData";
     static constexpr const char* UnreadableSuffix = ".Unreadable";
+    // Stored (1) while the cloud copy still holds progress deleted on this device.
+    static constexpr const char* CloudClearOwedKey = "CloudSaveData.ClearOwed";
 
     // True while a rewarded video of the game or the shop plays: uploads that
     // are not forced wait.
@@ -80,7 +86,11 @@ public:
     }
 
     // Fetches the cloud set and merges it, then calls back (always, once).
+    // While a clear is owed, it sends the clear instead and takes nothing:
+    // the check succeeds once the service confirms it.
     void CheckCloudData(eng::Delegate<void()> onCompleted);
+    // A clear of the cloud copy is owed (see CloudClearOwedKey).
+    static bool IsCloudClearOwed();
     // The caller stopped waiting and the game goes on with the local records:
     // an answer that comes later replaces nothing. When it holds a newer
     // record, uploads stay off for this run, so the next start can take it.
@@ -95,9 +105,11 @@ public:
     // unknown types. Loads the records not requested yet.
     std::string BuildCloudSaveText();
     // Empties the cloud entry and turns the cloud off for the rest of the run.
+    // A confirmed clear takes back the mark of an owed one.
     void ClearCloudData(eng::Delegate<void()> callback);
-    // Deletes every stored preference, writes that to disk, resets the live
-    // records to their defaults and clears the cloud entry.
+    // Deletes every stored preference and stores the owed clear's mark, in
+    // one write to disk, resets the live records to their defaults and
+    // clears the cloud entry.
     void DeleteAllPersonalData();
 
 private:
@@ -112,6 +124,8 @@ private:
     struct Write {
         std::string text;
         eng::Delegate<void()> onSuccess;
+        eng::Delegate<void()> onFail;
+        bool clears = false;  // its success leaves none of the old cloud copy
     };
 
     BasePersonalData& Get(std::type_index type, const std::function<std::unique_ptr<BasePersonalData>()>& make);
@@ -123,6 +137,7 @@ private:
 
     void OnCloudLoaded(const std::vector<CloudRecord>& records);
     void OnCloudFailed();
+    void OnOwedClearDone(bool cleared);
     void FinishCheck(CloudCheck result);
     // Whether the cloud copy should replace the live record.
     static bool ShouldTake(const Entry& local, const BasePersonalData& cloud);
@@ -136,6 +151,7 @@ private:
     void QueueCloudWrite(Write write);
     void SendCloudWrite(Write write);
     void OnCloudWriteDone();
+    static void ForgetOwedClear();
 
     std::vector<Entry> entries_;  // in the order of first request
     std::vector<CloudRecord> unknownCloud_;

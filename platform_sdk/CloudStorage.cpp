@@ -68,7 +68,11 @@ eng::Routine CloudStorage::LoadRoutine(std::string key, TextCallback onSuccess, 
     co_await request;
 
     std::string failure;
-    if (!reply->error && reply->statusCode >= 200 && reply->statusCode < 300) {
+    if (reply->error) {
+        // A connection failure, or a reply that could not be decoded: the
+        // latter has no status line to tell.
+        failure = *reply->error;
+    } else if (reply->statusCode >= 200 && reply->statusCode < 300) {
         LoadResponse<std::string> parsed;
         try {
             parsed = JsonExtension::Deserialize<LoadResponse<std::string>>(reply->data, "[CloudStorage] reply");
@@ -81,10 +85,13 @@ eng::Routine CloudStorage::LoadRoutine(std::string key, TextCallback onSuccess, 
                 onSuccess.Run(parsed.data);
                 co_return;
             }
-            failure = parsed.hasErrCode ? parsed.errMsg : "reply without errCode";
+            if (!parsed.hasErrCode)
+                failure = "reply without errCode";
+            else
+                failure = parsed.errMsg.empty() ? "errCode " + std::to_string(parsed.errCode) : parsed.errMsg;
         }
     } else {
-        failure = reply->statusMsg;
+        failure = reply->statusMsg.empty() ? "HTTP " + std::to_string(reply->statusCode) : reply->statusMsg;
     }
     DevLog::Error("[CloudStorage] Load failed: " + failure);
     onFail.Run();

@@ -1,8 +1,11 @@
 #include "engine/core/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <thread>
 #include <typeinfo>
 
 #include "engine/core/Log.h"
@@ -272,6 +275,52 @@ void Engine::SendApplicationQuit() {
         Invoke(c, &Component::OnApplicationQuit, "OnApplicationQuit");
     });
     prefs_->Save();
+    WaitForExitHolds();
+}
+
+void Engine::HoldExit(Owner owner, std::function<bool()> busy) {
+    if (!busy) return;
+    std::erase_if(exitHolds_, [&](const ExitHold& h) {
+        return !h.owner.Alive() || (owner.Bound() && h.owner.Bound() && h.owner.Life() == owner.Life());
+    });
+    exitHolds_.push_back({std::move(owner), std::move(busy)});
+}
+
+bool Engine::ExitHeld() {
+    // A hold's test may add holds: judge a copy.
+    auto holds = std::move(exitHolds_);
+    exitHolds_.clear();
+    for (auto& h : holds) {
+        bool busy = false;
+        if (h.owner.Alive()) Guarded("[Engine] exit hold", [&] { busy = h.busy(); });
+        if (busy) exitHolds_.push_back(std::move(h));
+    }
+    return !exitHolds_.empty();
+}
+
+void Engine::WaitForExitHolds() {
+    if (!ExitHeld()) return;
+    if (inFrame_) {
+        Log::Warning("[Engine] The quit came inside a frame: the work still running is not waited for");
+        return;
+    }
+    using WaitClock = std::chrono::steady_clock;
+    const auto deadline = WaitClock::now() + std::chrono::duration<double>(std::max(0.0, exitWaitSeconds));
+    // The game stands still (no timer, tween or level moves on after the quit);
+    // the transport and real-time waits go on.
+    const float scale = time_.timeScale;
+    time_.timeScale = 0;
+    while (WaitClock::now() < deadline && ExitHeld()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Step(0);
+    }
+    time_.timeScale = scale;
+    if (ExitHeld()) {
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "%.1f", exitWaitSeconds);
+        Log::Warning(std::string("[Engine] The quit stopped waiting after ") + limit + " s with work still running");
+    }
+    prefs_->Save();  // what the answers wrote
 }
 
 // ---- components ----

@@ -102,7 +102,15 @@ public:
 
     // Application events, from the window or scripted when headless.
     void SendApplicationPause(bool paused);
+    // The quit hooks (once), then frames while an exit hold is busy, for at
+    // most exitWaitSeconds of real time. Those frames stop the game clock, so
+    // only real-time work (transfers, real-time waits) moves on.
     void SendApplicationQuit();
+    // Holds the exit while `busy` reads true and its owner lives: work that
+    // must land before the process ends. One hold per owner; a second call
+    // replaces the first.
+    void HoldExit(Owner owner, std::function<bool()> busy);
+    double exitWaitSeconds = 3;
     // Asks the main loop to end after this frame (the game's "quit").
     void RequestQuit() { quitRequested_ = true; }
     bool QuitRequested() const { return quitRequested_; }
@@ -179,6 +187,10 @@ private:
         uint64_t seq;
         Delegate<void()> fn;
     };
+    struct ExitHold {
+        Owner owner;
+        std::function<bool()> busy;
+    };
 
     void AdvanceTime();
     void RunSystems(SystemStage stage);
@@ -194,6 +206,9 @@ private:
     void CollectGarbage();
     void FlushAwakes();
     void RunTimers();
+    // Drops the holds that are no longer busy; true while one is.
+    bool ExitHeld();
+    void WaitForExitHolds();
     void Invoke(Component* c, void (Component::*hook)(), const char* hookName);
     void RefreshComponent(Component* c);
     void RefreshActive(GameObject* go);
@@ -234,6 +249,7 @@ private:
     std::shared_ptr<const std::vector<System>> systems_ = std::make_shared<std::vector<System>>();
     std::vector<Timer> timers_;
     uint64_t timerSeq_ = 0;
+    std::vector<ExitHold> exitHolds_;
 
     std::map<std::type_index, std::unique_ptr<EngineService>> services_;
     std::vector<std::type_index> serviceOrder_;

@@ -32,11 +32,13 @@ protected:
 
     // The script's exit code (-1 when it did not exit), with its output for the failure message.
     int Run(const std::string& name, std::string& out) {
-        return RunScript(dir, std::filesystem::path(CASETOWN_SOURCE_DIR) / "tests/gameplay/scripts" / name, out);
+        return RunScript(dir, std::filesystem::path(CASETOWN_SOURCE_DIR) / "tests/gameplay/scripts" / name, out, env);
     }
-    // Runs any script file in `folder`, with the data folder `folder`/data.
-    static int RunScript(const std::filesystem::path& folder, const std::filesystem::path& script, std::string& out) {
-        std::string cmd = "cd " + folder.string() + " && " + CASETOWN_EXE + " --headless --seed 5 --data-dir " +
+    // Runs any script file in `folder`, with the data folder `folder`/data and
+    // the variables `env` ("NAME=value ...") set for the run.
+    static int RunScript(const std::filesystem::path& folder, const std::filesystem::path& script, std::string& out,
+                         const std::string& env = "") {
+        std::string cmd = "cd " + folder.string() + " && " + env + " " + CASETOWN_EXE + " --headless --seed 5 --data-dir " +
                           (folder / "data").string() + " --script " + script.string() + " 2>&1";
         FILE* p = popen(cmd.c_str(), "r");
         char buf[512];
@@ -53,4 +55,5 @@ protected:
     bool Exists(const std::string& file) const { return std::filesystem::exists(dir / file); }
 
     std::filesystem::path dir;
+    std::string env;  // variables set for the run ("NAME=value ...")
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -117,6 +118,60 @@ TEST_F(DataManagerTest, PauseResumeQuitAndTheHostsHideNoticeUpload) {
         eng::LogCapture log;
         c.event();
         EXPECT_EQ(UploadsStarted(log), c.uploads) << c.name;
+    }
+}
+
+// The quit's upload, and any still in flight, land before the quit returns
+// (the program ends right after it); a service that never answers holds the
+// quit only for the engine's limit.
+TEST_F(DataManagerTest, TheQuitWaitsForItsUploadAndTheOnesInFlight) {
+    struct Case {
+        std::string name;
+        FakeCloud::Mode save;
+        double answerAfter;     // real seconds
+        bool inFlightBefore;    // an upload started just before the quit
+        size_t received;        // uploads the server saw by the end of the quit
+        bool landed;            // the last of them was answered
+    };
+    const std::vector<Case> cases = {
+        {"a quick answer", FakeCloud::Mode::Ok, 0, false, 1, true},
+        {"a slow answer", FakeCloud::Mode::Ok, 0.6, false, 1, true},
+        {"one in flight, then the quit's", FakeCloud::Mode::Ok, 0.3, true, 2, true},
+        {"no answer", FakeCloud::Mode::Hang, 0, false, 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        cloud.SetSaveMode(FakeCloud::Mode::Ok);
+        cloud.SetSaveDelay(0);
+        cloud.SetStored("");  // a new device with nothing in the cloud
+        SetUp();
+        Settle();
+        engine->exitWaitSeconds = 1.5;
+        cloud.SetSaveMode(c.save);
+        cloud.SetSaveDelay(c.answerAfter);
+        const size_t before = cloud.UploadCount();
+        auto& core = Store().GetPersonalData<PersonalData>();
+        if (c.inFlightBefore) {
+            core.LevelNumber = 5;
+            Store().SaveToCloud(true);
+            Frames(1);
+        }
+        core.LevelNumber = 6;
+        SaveCore();
+        const auto start = std::chrono::steady_clock::now();
+        engine->SendApplicationQuit();
+        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(took, engine->exitWaitSeconds + 0.5 * CASETOWN_SLOWDOWN);
+        // What the server saw by the moment the program would end.
+        EXPECT_EQ(cloud.UploadCount() - before, c.received);
+        EXPECT_EQ(!Store().UploadInFlight(), c.landed);
+        if (c.landed) {
+            auto set = ParseSet(cloud.Stored());
+            auto record = eng::ParseJson(set[kCoreCloudKey], "core");
+            ASSERT_TRUE(record.has_value());
+            EXPECT_EQ((*record)["LevelNumber"], 6) << "the newest set landed last";
+        }
     }
 }
 

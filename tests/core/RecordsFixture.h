@@ -90,35 +90,45 @@ inline std::string CloudSet(const std::vector<std::pair<std::string, std::string
 }
 
 // The storage service's copy of one key: GET answers with what it holds,
-// POST replaces it. Handlers run on the server's threads.
+// POST replaces it; each as its mode says (a failed POST replaces nothing).
+// Every POST is counted, answered or not. Handlers run on the server's threads.
 class FakeCloud {
 public:
     enum class Mode { Ok, ErrCode, Drop, Hang, ServerError };
 
     void Install(testsupport::LoopbackServer& server, const std::string& path) {
-        server.Handle(path, [this](const testsupport::LoopbackRequest& req) {
-            std::lock_guard lock(mutex_);
-            if (req.method == "POST") {
-                uploads_.push_back(req.body);
-                stored_ = req.body;
-                return testsupport::LoopbackReply{.body = R"({"errCode":0,"errMsg":""})",
-                                                  .delaySeconds = saveDelay_};
-            }
-            switch (mode_) {
-            case Mode::ErrCode:
-                return testsupport::LoopbackReply{.body = R"({"errCode":1003,"errMsg":"storage busy"})"};
-            case Mode::Drop:
-                return testsupport::LoopbackReply{.drop = true};
-            case Mode::Hang:
-                return testsupport::LoopbackReply{.hang = true};
-            case Mode::ServerError:
-                return testsupport::LoopbackReply{.status = 500, .body = "oops"};
-            case Mode::Ok:
-                break;
-            }
-            eng::Json reply = {{"errCode", 0}, {"errMsg", ""}, {"data", stored_}};
-            return testsupport::LoopbackReply{.body = eng::ToJsonText(reply), .delaySeconds = loadDelay_};
-        });
+        server.Handle(path, [this](const testsupport::LoopbackRequest& req) { return Serve(req); });
+    }
+    testsupport::LoopbackReply Serve(const testsupport::LoopbackRequest& req) {
+        std::lock_guard lock(mutex_);
+        const bool save = req.method == "POST";
+        if (save) uploads_.push_back(req.body);
+        switch (save ? saveMode_ : mode_) {
+        case Mode::ErrCode:
+            return testsupport::LoopbackReply{.body = R"({"errCode":1003,"errMsg":"storage busy"})"};
+        case Mode::Drop:
+            return testsupport::LoopbackReply{.drop = true};
+        case Mode::Hang:
+            return testsupport::LoopbackReply{.hang = true};
+        case Mode::ServerError:
+            return testsupport::LoopbackReply{.status = 500, .body = "oops"};
+        case Mode::Ok:
+            break;
+        }
+        if (save) {
+            stored_ = req.body;
+            return testsupport::LoopbackReply{.body = R"({"errCode":0,"errMsg":""})", .delaySeconds = saveDelay_};
+        }
+        eng::Json reply = {{"errCode", 0}, {"errMsg", ""}, {"data", stored_}};
+        return testsupport::LoopbackReply{.body = eng::ToJsonText(reply), .delaySeconds = loadDelay_};
+    }
+    std::string Stored() const {
+        std::lock_guard lock(mutex_);
+        return stored_;
+    }
+    void SetSaveMode(Mode m) {
+        std::lock_guard lock(mutex_);
+        saveMode_ = m;
     }
     void SetStored(std::string text) {
         std::lock_guard lock(mutex_);
@@ -148,6 +158,7 @@ public:
 private:
     mutable std::mutex mutex_;
     Mode mode_ = Mode::Ok;
+    Mode saveMode_ = Mode::Ok;
     std::string stored_;
     std::vector<std::string> uploads_;
     double saveDelay_ = 0, loadDelay_ = 0;

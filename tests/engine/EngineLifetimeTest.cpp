@@ -1,7 +1,9 @@
 // Each engine owns its state, and replacing one leaves a working current engine.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -105,6 +107,59 @@ TEST(EngineLifetimeTest, ObjectsMadeForEverDuringShutdownAreCutOff) {
         GameObject::Create("Start")->AddComponent<Forever>();
     }
     EXPECT_EQ(logs.Count("kept being made while the engine shut down"), 1);
+}
+
+// Work that must land before the process ends (an upload in flight) holds
+// the quit: frames go on with the game clock stopped, so only real-time work
+// (the transport, pumped before Update) moves, for at most the engine's limit.
+TEST(EngineLifetimeTest, TheQuitWaitsForItsHoldsOnRealTimeWithTheGameClockStopped) {
+    using Clock = std::chrono::steady_clock;
+    struct Counter : Component {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    struct Case {
+        const char* name;
+        double busyFor;  // real seconds the hold stays busy; -1: for ever
+        bool ownerGone;  // the hold's owner is destroyed before the quit
+        double atLeast, atMost;  // real seconds the quit takes
+        bool framesRun, warned;
+    };
+    const std::vector<Case> cases = {
+        {"nothing busy", 0, false, 0, 0.1, false, false},
+        {"busy for 0.3 s", 0.3, false, 0.3, 0.45, true, false},
+        {"busy for ever: the limit", -1, false, 0.5, 0.65, true, true},
+        {"its owner is gone", -1, true, 0, 0.1, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine e;
+        e.exitWaitSeconds = 0.5;
+        int pumps = 0;
+        e.AddSystem(SystemStage::PreUpdate, 0, "pump", [&] { ++pumps; });
+        GameObject* go = GameObject::Create("Uploader");
+        auto* counter = go->AddComponent<Counter>();
+        e.Step();
+        const auto until = Clock::now() + std::chrono::duration<double>(c.busyFor);
+        e.HoldExit(counter, [&] { return c.busyFor < 0 || Clock::now() < until; });
+        if (c.ownerGone) {
+            Destroy(go);
+            e.Step();
+        }
+        const int pumpsBefore = pumps;
+        const double gameTime = Time::time();
+        LogCapture log;
+        const auto start = Clock::now();
+        e.SendApplicationQuit();
+        const double took = std::chrono::duration<double>(Clock::now() - start).count();
+        EXPECT_GE(took, c.atLeast);
+        EXPECT_LE(took, c.atMost * CASETOWN_SLOWDOWN);
+        EXPECT_EQ(pumps > pumpsBefore, c.framesRun);
+        EXPECT_EQ(Time::time(), gameTime) << "game time moved during the quit";
+        EXPECT_EQ(log.Count("[Engine] The quit stopped waiting"), c.warned ? 1 : 0);
+        e.SendApplicationQuit();  // once only: no second wait
+        EXPECT_LT(std::chrono::duration<double>(Clock::now() - start).count(), c.atMost * CASETOWN_SLOWDOWN);
+    }
 }
 
 } // namespace

@@ -136,12 +136,19 @@ TEST_F(CloudStorageTest, LoadFailuresEndInOnFailWithTheirLine) {
     };
     const std::vector<Case> cases = {
         {"errCode", {.body = R"({"errCode":5,"errMsg":"no such key"})"}, "[CloudStorage] Load failed: no such key"},
+        {"errCode without errMsg", {.body = R"({"errCode":5,"errMsg":""})"}, "[CloudStorage] Load failed: errCode 5"},
         {"404 with a reply record", {.status = 404, .body = R"({"errCode":0,"errMsg":"","data":"abc"})"},
          "[CloudStorage] Load failed: HTTP/1.1 404 Not Found"},
         {"500", {.status = 500, .body = "oops"}, "[CloudStorage] Load failed: HTTP/1.1 500 Internal Server Error"},
         {"no errCode", {.body = R"({"data":"abc"})"}, "[CloudStorage] Load failed: reply without errCode"},
         {"not JSON", {.body = "<html>"}, "[CloudStorage] Load failed: unreadable reply: "},
         {"empty", {.body = ""}, "[CloudStorage] Load failed: unreadable reply: "},
+        // A 200 whose body cannot be decoded has no status line to show: the
+        // transport's error is the reason, as the remote configuration logs it.
+        {"gzip that does not inflate",
+         {.body = std::string("\x1f\x8b\x08\x00garbage", 11), .headers = {{"Content-Encoding", "gzip"}}},
+         "[CloudStorage] Load failed: Bad response from server: "},
+        {"connection dropped", {.drop = true}, "[CloudStorage] Load failed: Network error: "},
     };
     for (const auto& c : cases) {
         store->successes = store->failures = 0;
@@ -151,6 +158,9 @@ TEST_F(CloudStorageTest, LoadFailuresEndInOnFailWithTheirLine) {
         AwaitAnswer();
         EXPECT_EQ(store->failures, 1) << c.name;
         EXPECT_TRUE(layertest::HasLineStarting(log, eng::LogLevel::Error, c.line)) << c.name;
+        const std::string bare = "[CloudStorage] Load failed: ";
+        for (const auto& r : log.Records())
+            EXPECT_FALSE(r.message == bare) << c.name << ": the line says nothing about why";
     }
 }
 

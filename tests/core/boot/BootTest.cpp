@@ -3,6 +3,10 @@
 // layer on a loopback server and the shipped game data.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -55,7 +59,9 @@
 #include "platform_sdk/AbTestClient.h"
 #include "platform_sdk/AbTestClientConfig.h"
 #include "tests/platform_sdk/LayerFixture.h"
+#include "tests/core/RecordsFixture.h"
 #include "platform_sdk/CloudStorage.h"
+#include "engine/prefs/PrefsStore.h"
 
 namespace {
 
@@ -104,7 +110,17 @@ protected:
         Brelith::AbTestClientConfig::Reset();
         Brelith::AbTestClient::Reset();
         Brelith::CloudStorage::loadTimeoutSeconds = Brelith::CloudStorage::LoadTimeoutSeconds;
+        Brelith::CloudStorage::saveTimeoutSeconds = Brelith::CloudStorage::SaveTimeoutSeconds;
         LayerTest::TearDown();
+    }
+
+    // A start of the game on the device whose data folder is `dir`: a new
+    // engine on it and every process-wide piece as a new process has it.
+    void StartOn(const std::filesystem::path& dir) {
+        TearDown();
+        SetUp();
+        engine->SetPrefs(std::make_unique<eng::PrefsStore>(dir));
+        ASSERT_EQ(engine->GetPrefs().GetMode(), eng::PrefsStore::Mode::ReadWrite);
     }
 
     void Boot(eng::Prefab gameManager = {}) {
@@ -344,6 +360,131 @@ TEST_F(BootTest, DeletingAllProgressLeavesNothingToComeBack) {
     engine->SendApplicationQuit();
     Frames(2);
     EXPECT_EQ(uploadCount(), 1u) << "the quit uploads nothing after the clearing";
+}
+
+// In play, uploads follow the save interval ("SaveInterval", 1200 s of game
+// time): a save before it uploads nothing; the first save after it uploads
+// the set 2 s later, and the next upload waits a whole interval again.
+TEST_F(BootTest, InPlayTheFirstSavePastTheSaveIntervalUploadsTwoSecondsLater) {
+    recordstest::FakeCloud cloud;
+    server.HandleAll([&cloud](const testsupport::LoopbackRequest& req) {
+        if (req.path.ends_with("/CloudSaveData")) return cloud.Serve(req);
+        return testsupport::LoopbackReply{.status = 404};
+    });
+    BootScript::SetIsShownDisclaimer(true);
+    Boot();
+    ASSERT_TRUE(Until([] { return BootStep() == "HandOver" && SceneLoaded("GameplayScene"); }));
+    ASSERT_EQ(PersonalDataManager::Instance().CloudCheckState(), PersonalDataManager::CloudCheck::Succeeded);
+    auto uploadedLevel = [&] {
+        auto set = eng::ParseJson(cloud.Stored(), "upload");
+        if (!set || !set->contains(recordstest::kCoreCloudKey)) return -1;
+        auto core = eng::ParseJson((*set)[recordstest::kCoreCloudKey].get<std::string>(), "core");
+        return core ? (*core)["LevelNumber"].get<int>() : -1;
+    };
+    // Seconds of game time until `at`, with a save at each of `saves`.
+    auto playUntil = [&](double at) { Seconds(std::max(0.0, at - eng::Time::time())); };
+
+    playUntil(600);
+    SetStoredLevel(2);
+    playUntil(1195);
+    EXPECT_EQ(cloud.UploadCount(), 0u) << "no save past the interval yet";
+    playUntil(1201);
+    SetStoredLevel(3);
+    playUntil(1202.9);
+    EXPECT_EQ(cloud.UploadCount(), 0u) << "the upload waits 2 s after the save";
+    playUntil(1203.1);
+    ASSERT_TRUE(Until([&] { return cloud.UploadCount() == 1; }, 3));
+    ASSERT_TRUE(Until([&] { return !PersonalDataManager::Instance().UploadInFlight(); }, 3));
+    EXPECT_EQ(uploadedLevel(), 3);
+    SetStoredLevel(4);
+    playUntil(1300);
+    EXPECT_EQ(cloud.UploadCount(), 1u) << "one armed upload per interval";
+}
+
+// Deleted progress stays deleted, whatever the storage service makes of the
+// clear: a mark stored with the deletion has the next start clear the cloud
+// copy before any of it may be taken, until the service confirms.
+TEST_F(BootTest, DeletedProgressStaysDeletedWhateverTheServiceAnswersToTheClear) {
+    using recordstest::FakeCloud;
+    struct Case {
+        const char* name;
+        FakeCloud::Mode clear;  // how the service answers a clear until it recovers
+    };
+    const std::vector<Case> cases = {
+        {"the clear gets 500", FakeCloud::Mode::ServerError},
+        {"the clear gets no answer", FakeCloud::Mode::Hang},
+        {"the clear succeeds", FakeCloud::Mode::Ok},
+    };
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("casetown-delete-" + std::to_string(::getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path dir = root / std::to_string(&c - cases.data());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        FakeCloud cloud;
+        // The progress of level 9, uploaded by this device in an earlier run.
+        cloud.SetStored(recordstest::CloudSet({{recordstest::kCoreCloudKey, recordstest::CoreText(9, 30)}}));
+        server.HandleAll([&cloud](const testsupport::LoopbackRequest& req) {
+            if (req.path.ends_with("/CloudSaveData")) return cloud.Serve(req);
+            return testsupport::LoopbackReply{.status = 404};
+        });
+        auto bootToHandOver = [&](bool quick) {
+            BootScript::SetIsShownDisclaimer(true);
+            Boot();
+            if (quick) GameObject::Find("BootScript")->GetComponent<BootScript>()->_cloudCheckWaitLimit = 1;
+            return Until([] { return BootStep() == "HandOver"; });
+        };
+        auto level = [] { return PersonalDataManager::Instance().GetPersonalData<PersonalData>().LevelNumber; };
+
+        // A fresh install takes the cloud copy; the player then deletes it all.
+        StartOn(dir);
+        ASSERT_TRUE(bootToHandOver(false));
+        ASSERT_EQ(level(), 9);
+        ASSERT_TRUE(Until([] { return !PersonalDataManager::Instance().UploadInFlight(); }));
+        cloud.SetSaveMode(c.clear);
+        const size_t before = cloud.UploadCount();
+        GameManager::Instance()->DeleteAllPlayerProgress();
+        EXPECT_TRUE(engine->QuitRequested());
+        const auto quitStart = std::chrono::steady_clock::now();
+        engine->SendApplicationQuit();  // what the program does once the frame ends
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - quitStart).count(),
+                  engine->exitWaitSeconds + 1.0 * CASETOWN_SLOWDOWN)
+            << "the quit waits a few seconds at most";
+        ASSERT_EQ(cloud.UploadCount(), before + 1) << "the clear was sent before the process ended";
+        EXPECT_EQ(cloud.Uploads().back(), "");
+        const bool confirmed = c.clear == FakeCloud::Mode::Ok;
+        EXPECT_EQ(cloud.Stored().empty(), confirmed);
+
+        // The next start, with the service as it was: level 1, nothing taken.
+        Brelith::CloudStorage::saveTimeoutSeconds = 1;
+        eng::LogCapture log;
+        StartOn(dir);
+        ASSERT_TRUE(bootToHandOver(true));
+        EXPECT_EQ(level(), 1);
+        EXPECT_EQ(log.Count("use cloud Data"), 0);
+        EXPECT_EQ(cloud.UploadCount(), before + (confirmed ? 1 : 2))
+            << "an unconfirmed clear is sent again before the cloud copy is looked at";
+        EXPECT_EQ(cloud.Uploads().back(), "");
+
+        // The service recovers: the clear still owed lands, and none is owed after it.
+        cloud.SetSaveMode(FakeCloud::Mode::Ok);
+        StartOn(dir);
+        ASSERT_TRUE(bootToHandOver(false));
+        EXPECT_EQ(level(), 1);
+        EXPECT_EQ(cloud.UploadCount(), before + (confirmed ? 1 : 3));
+        EXPECT_EQ(cloud.Stored(), "");
+        StartOn(dir);
+        ASSERT_TRUE(bootToHandOver(false));
+        EXPECT_EQ(level(), 1);
+        EXPECT_EQ(cloud.UploadCount(), before + (confirmed ? 1 : 3)) << "no clear is owed any more";
+
+        TearDown();  // the data folder closes with the engine
+        SetUp();
+        server.HandleAll(nullptr);
+        std::filesystem::remove_all(dir);
+    }
+    std::filesystem::remove_all(root);
 }
 
 } // namespace

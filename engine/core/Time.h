@@ -56,7 +56,8 @@ private:
 
 // The device's wall clock (local date and time); tests replace it. Read in
 // milliseconds from the system's seconds, so any date a device can be set to
-// is kept: the standard clock's nanoseconds run out in 2262 and wrap to 1677.
+// is kept: the standard clock counts nanoseconds, which run out in 2262 and
+// wrap round to an earlier century.
 class WallClock {
 public:
     using TimePoint = std::chrono::sys_time<std::chrono::milliseconds>;

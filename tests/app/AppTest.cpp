@@ -322,7 +322,7 @@ TEST(AppTest, UnboundedHeadlessRunsAndScriptFoldersAreRefused) {
 }
 
 // A device clock set past 2262, where the standard clock's nanoseconds run
-// out, reads as its own date and not as one in the 1700s.
+// out, reads as its own date and not as one centuries earlier.
 TEST(AppTest, AWallClockInTheYear3000ReadsAsThatYear) {
     namespace fs = std::filesystem;
     const fs::path dir = TempDataDir() + "-year-3000";

@@ -98,7 +98,8 @@ TEST_F(DebugToolsInPlayTest, OpenAllOpensTheCardsAsTapsDoAndTheLevelIsWon) {
     ASSERT_NE(counter, nullptr);
     EXPECT_EQ(counter->text(), "1");
     Press(Key::O);
-    for (const Json& slot : StateBoard::All()["gameplay"]["slots"]) EXPECT_NE(slot["state"], "Closed") << slot["id"];
+    const Json board = StateBoard::All();
+    for (const Json& slot : board["gameplay"]["slots"]) EXPECT_NE(slot["state"], "Closed") << slot["id"];
     Seconds(4);
     EXPECT_EQ(counter->text(), "0");
     EXPECT_TRUE(CurrentLevel()->IsWin());

@@ -11,6 +11,8 @@
 #include "engine/core/StateBoard.h"
 #include "engine/input/InputSource.h"
 #include "engine/prefs/PrefsStore.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -38,10 +40,24 @@ std::string CheckGestureSeconds(double seconds) {
     return "SECONDS must be from 0 to " + std::to_string(static_cast<int>(kMaxGestureSeconds));
 }
 
+// True only once the bytes reached the file: a full disk or a failing device
+// shows at the flush or the close, not at the write into the stream's buffer.
 bool WriteFile(const std::string& file, const std::string& text) {
     std::ofstream out(file, std::ios::binary);
     out << text;
-    return static_cast<bool>(out);
+    out.flush();
+    out.close();
+    return !out.fail();
+}
+
+// Whether a player sees the object: active, with its canvas groups' alpha
+// above zero and, when it draws a graphic, that graphic's own alpha too.
+// Where it sits (on screen or off, inside its masks) is its rectangle's business.
+bool Visible(GameObject& go) {
+    if (!go.activeInHierarchy()) return false;
+    if (auto* g = go.GetComponent<eng::Graphic>(); g && g->isActiveAndEnabled())
+        return g->EffectiveColor().a > 0.001f;
+    return eng::CanvasGroup::EffectiveAlpha(go) > 0.001f;
 }
 
 Json ObjectJson(GameObject& go) {
@@ -49,6 +65,7 @@ Json ObjectJson(GameObject& go) {
     j["name"] = go.name();
     j["path"] = go.Path();
     j["active"] = go.activeSelf();
+    j["visible"] = Visible(go);
     if (auto r = eng::UiLocator::ScreenRect(go)) {
         float h = static_cast<float>(eng::Screen::height());
         j["rect"] = {std::lround(r->x), std::lround(h - r->yMax()), std::lround(r->width), std::lround(r->height)};
@@ -262,6 +279,7 @@ std::optional<std::string> AutomationHost::Read(const std::string& path, const s
         return std::nullopt;
     }
     if (property == "active") return go->activeInHierarchy() ? "true" : "false";
+    if (property == "visible") return Visible(*go) ? "true" : "false";
     if (property == "interactable") {
         if (!go->activeInHierarchy()) return "false";
         return eng::UiLocator::Inspect(*go).interactable ? "true" : "false";

@@ -48,9 +48,10 @@ private:
 };
 
 // The loaded scenes as JSON: each active object with its path, active flag,
-// rectangle on screen (pixels from the top-left), text, image and whether it
-// takes taps; inactive objects appear without their children. "state" holds
-// what game code published on the state board.
+// whether it is visible (active, and drawn with some alpha), rectangle on
+// screen (pixels from the top-left), text, image and whether it takes taps;
+// inactive objects appear without their children. "state" holds what game
+// code published on the state board.
 eng::Json DumpTree();
 eng::Json DumpPrefsJson(const eng::PrefsStore& prefs);
 

@@ -7,6 +7,8 @@
 namespace app {
 namespace {
 
+constexpr int kMinSide = 64, kMaxSide = 8192;  // --size, in pixels
+
 template <class T>
 bool ParseNumber(const std::string& s, T& out) {
     if (s.empty()) return false;
@@ -37,7 +39,8 @@ std::string Usage() {
            "  --frames N           stop after N frames\n"
            "  --data-dir DIR       where stored preferences live\n"
            "  --seed N             random seed\n"
-           "  --size WxH           simulated screen in pixels (default 1080x1920)\n"
+           "  --size WxH           simulated screen in pixels, 64 to 8192 a side, no wider than\n"
+           "                       tall (default 1080x1920)\n"
            "  --script FILE        run an automation script (see docs/automation.md); not with --frames\n"
            "  --screenshot FILE    save a PNG of the last frame when the run ends\n"
            "  --safe-area L,T,R,B  safe-area insets in pixels\n"
@@ -90,9 +93,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             o.screenshot = v;
         } else if (a == "--size") {
-            if (!value(v) || !ParseList(v, 'x', 2, nums) || nums[0] < 64 || nums[1] < 64 || nums[0] > 8192 ||
-                nums[1] > 8192)
-                return fail("--size needs WxH in pixels, e.g. 1080x1920");
+            if (!value(v) || !ParseList(v, 'x', 2, nums) || nums[0] < kMinSide || nums[1] < kMinSide ||
+                nums[0] > kMaxSide || nums[1] > kMaxSide)
+                return fail("--size needs WxH in pixels, each from " + std::to_string(kMinSide) + " to " +
+                            std::to_string(kMaxSide) + ", e.g. 1080x1920");
+            // The game is laid out for a phone held upright: on a landscape
+            // screen the heads-up display would cover the cards.
+            if (nums[0] > nums[1])
+                return fail("--size " + v + " is wider than tall; the game is laid out for a phone held upright, "
+                            "e.g. 1080x1920");
             o.width = nums[0];
             o.height = nums[1];
         } else if (a == "--safe-area") {

@@ -122,8 +122,8 @@ ParsedScript ParseScript(const std::string& text, ScriptScreen screen) {
             return fail(cmd.name + ": wrong number of arguments");
         if (cmd.name == "expect") {
             const std::string& prop = cmd.args[1];
-            if (prop != "text" && prop != "active" && prop != "interactable")
-                return fail("expect: property must be text, active or interactable");
+            if (prop != "text" && prop != "active" && prop != "visible" && prop != "interactable")
+                return fail("expect: property must be text, active, visible or interactable");
         }
         struct Range {
             size_t arg;
@@ -211,6 +211,9 @@ ScriptResult RunScript(const ParsedScript& script, ScriptHost& host) {
             host.Quit();
             return {0, ""};
         }
+        // The game quit while the command ran (a stop signal, or the game's own
+        // quit): the run ends as a quit, whatever the command was still waiting for.
+        if (host.QuitRequested()) return {0, "the game quit"};
         if (!failure.empty()) {
             bool named = n == "expect";
             std::string what = named ? failure : n + (a.empty() ? "" : " " + a[0]) + ": " + failure;

@@ -58,7 +58,7 @@ public:
     virtual std::string Key(const std::string& name) = 0;
     virtual std::string Screenshot(const std::string& file) = 0;
     virtual std::string Dump(const std::string& file) = 0;
-    // Reads an object's property ("text", "active", "interactable"); nullopt when
+    // Reads an object's property ("text", "active", "visible", "interactable"); nullopt when
     // the object is not found (`seen` then says why).
     virtual std::optional<std::string> Read(const std::string& path, const std::string& property,
                                             std::string& seen) = 0;

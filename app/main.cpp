@@ -45,6 +45,12 @@ void CatchStopSignals() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaction(signal, &action, nullptr);
+    // A reader of the log that goes away (`| head`) costs the rest of the log,
+    // never the run: writes to it then fail quietly instead of killing us.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGPIPE, &ignore, nullptr);
 }
 
 // A run whose progress could not be kept is refused; a read-only folder still

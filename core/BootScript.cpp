@@ -93,7 +93,7 @@ bool BootScript::IsBootReady() const {
 }
 
 void BootScript::SetStep(int step, const char* name) {
-    StateBoard::Set("Boot", Json{{"step", step}, {"name", name}, {"scene", nextScene_}});
+    StateBoard::Set(this, "Boot", Json{{"step", step}, {"name", name}, {"scene", nextScene_}});
 }
 
 void BootScript::Start() {

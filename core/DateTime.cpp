@@ -80,10 +80,10 @@ DateTime DateTime::FromMilliseconds(int64_t ms) { return DateTime(ClampMs(ms), 0
 
 DateTime DateTime::Now() { return FromSystemTime(eng::WallClock::Now()); }
 
-DateTime DateTime::FromSystemTime(std::chrono::system_clock::time_point tp) {
-    using namespace std::chrono;
-    int64_t unixMs = duration_cast<milliseconds>(tp.time_since_epoch()).count();
-    std::time_t t = static_cast<std::time_t>(unixMs >= 0 ? unixMs / 1000 : (unixMs - 999) / 1000);
+DateTime DateTime::FromSystemTime(std::chrono::sys_time<std::chrono::milliseconds> tp) {
+    int64_t unixMs = tp.time_since_epoch().count();
+    // Seconds rounded down, without the overflow of (ms - 999) at the range's low end.
+    std::time_t t = static_cast<std::time_t>(unixMs / 1000 - (unixMs % 1000 < 0 ? 1 : 0));
     int64_t localMs = SaturatingAdd(unixMs, SaturatingMul(UtcOffsetAt(t), 1000));
     return FromMilliseconds(SaturatingAdd(localMs, kEpochDays * kMsPerDay));
 }

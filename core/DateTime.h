@@ -82,7 +82,8 @@ public:
     // The device's local wall-clock time, from eng::WallClock and the local
     // time zone (or the override below).
     static DateTime Now();
-    static DateTime FromSystemTime(std::chrono::system_clock::time_point tp);
+    // A wall-clock reading (eng::WallClock::TimePoint), milliseconds since 1970.
+    static DateTime FromSystemTime(std::chrono::sys_time<std::chrono::milliseconds> tp);
     // Seconds east of UTC for a moment; tests pin it to stay independent of
     // the machine's zone. nullopt restores the system's zone.
     static void SetUtcOffsetOverride(std::optional<int64_t> seconds);

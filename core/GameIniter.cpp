@@ -23,7 +23,7 @@ void GameIniter::Start() {
         RunInitialized();
         return;
     }
-    eng::StateBoard::Set("GameIniter", "waiting");
+    eng::StateBoard::Set(this, "GameIniter", "waiting");
     StartRoutine(WaitForReady(limit));
 }
 
@@ -42,7 +42,7 @@ eng::Routine GameIniter::WaitForReady(float limit) {
 void GameIniter::RunInitialized() {
     initialized_ = true;
     GameManager* game = gameManager();
-    eng::StateBoard::Set("GameIniter", game && game->IsReady() ? "ready" : "not ready");
+    eng::StateBoard::Set(this, "GameIniter", game && game->IsReady() ? "ready" : "not ready");
     for (auto& handler : initHandlers)
         if (BaseGameInitHandler* h = handler.Get()) h->HandleInitialized();
 }

@@ -163,8 +163,8 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::PublishReadiness() const {
-    eng::StateBoard::Set("GameManager", eng::Json{{"IsReady", isReady_},
-                                                  {"GameplayMode", static_cast<int32_t>(_gameplayMode)}});
+    eng::StateBoard::Set(this, "GameManager", eng::Json{{"IsReady", isReady_},
+                                                        {"GameplayMode", static_cast<int32_t>(_gameplayMode)}});
 }
 
 void GameManager::Start() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/ABTestManager.h"
 #include "core/AudioManager.h"
@@ -650,6 +651,15 @@ void GameplayManager::HandleOpenSlot(SlotMono* slot) {
     PublishState();
 }
 
+void GameplayManager::OpenAllSlots() {
+    Level* level = CurrentLevel();
+    if (!level || level->IsCompleted() || _isWinDecided) return;
+    // Each opening sets its card's state as it is built, so the last one
+    // built sees every card open and decides the win.
+    for (SlotMono* slot : level->GetClosedSlots()) AnimateOpenSlot(slot, true);
+    PublishState();
+}
+
 Sequence GameplayManager::AnimateOpenSlot(SlotMono* slot, bool isCorrect, const eng::Prefab* openEffectPrefab,
                                           std::optional<AudioClipType> openClipType, std::function<void()> onError) {
     Sequence s = Sequence::Create(this);
@@ -1058,6 +1068,33 @@ void GameplayManager::FillAddiMonetizationData(AddiData* addiData) {
 
 // ---- the state board ----
 
+namespace {
+
+// Health as its display shows it (one decimal), in tenths; never negative, NaN as none.
+int64_t Tenths(float value) { return value > 0 ? std::llround(std::min(value, 1e9f) * 10.f) : 0; }
+// Time as the countdown shows it: whole seconds, rounded down.
+int64_t WholeSeconds(float value) { return value > 0 ? static_cast<int64_t>(std::min(value, 1e9f)) : 0; }
+
+} // namespace
+
+GameplayManager::Meters GameplayManager::ReadMeters() const {
+    Meters m;
+    const AbGroup g = FirstGroup();
+    if (const HealthManager* h = healthManager.Get(); h && g == AbGroup::B) {
+        m.healthTenths = Tenths(h->CurrentHP());
+        m.maxHealthTenths = Tenths(h->maxHp);
+    }
+    if (const CountDownManager* c = countDownManager.Get(); c && IsCountdownGroup(g)) {
+        m.secondsLeft = WholeSeconds(c->currentTime);
+        m.seconds = WholeSeconds(c->countDownTime);
+    }
+    return m;
+}
+
+void GameplayManager::LateUpdate() {
+    if (ReadMeters() != publishedMeters_) PublishState();
+}
+
 void GameplayManager::PublishState() const {
     Level* level = CurrentLevel();
     eng::Json j = eng::Json::object();
@@ -1069,10 +1106,16 @@ void GameplayManager::PublishState() const {
     j["life"] = level ? level->Life() : 0;
     j["chancesUsed"] = level ? IntExtension::LifeToChances(level->Life()) : 0;
     j["completed"] = !level || !level->IsCompleted() ? "" : (level->IsWin() ? "win" : "lose");
+    publishedMeters_ = ReadMeters();
+    if (publishedMeters_.healthTenths >= 0)
+        j["health"] = {{"current", static_cast<double>(publishedMeters_.healthTenths) / 10},
+                       {"max", static_cast<double>(publishedMeters_.maxHealthTenths) / 10}};
+    if (publishedMeters_.secondsLeft >= 0)
+        j["countdown"] = {{"secondsLeft", publishedMeters_.secondsLeft}, {"seconds", publishedMeters_.seconds}};
     eng::Json slots = eng::Json::array();
     if (level)
         for (SlotMono* s : level->Slots())
             slots.push_back({{"id", s->SlotId()}, {"path", s->gameObject().name()}, {"state", StateName(s->SlotState())}});
     j["slots"] = slots;
-    eng::StateBoard::Set("gameplay", j);
+    eng::StateBoard::Set(this, "gameplay", j);
 }

@@ -133,6 +133,9 @@ public:
 
     // ---- opening slots ----
     void HandleOpenSlot(SlotMono* slot);
+    // The debug cheat's "open all": every closed card opened as a right call,
+    // each through a tap's opening, so the counters, the board and the win follow.
+    void OpenAllSlots();
     virtual eng::Sequence AnimateOpenSlot(SlotMono* slot, bool isCorrect, const eng::Prefab* openEffectPrefab = nullptr,
                                           std::optional<AudioClipType> openClipType = std::nullopt,
                                           std::function<void()> onError = nullptr);
@@ -208,12 +211,15 @@ public:
     void FillAddiMissionData(AddiData& addiData, AddiData& extraData) final;
     void FillAddiEconomyData(AddiData& addiData) final;
 
-    // What a script follows: the level's name, the mode, the chances and every
+    // What a script follows: the level's name, the mode, the chances, the
+    // health or the time left in the groups that play with them, and every
     // slot's id and state (never whether a closed card is a criminal).
     void PublishState() const;
 
 protected:
     void Start() override;
+    // The health and the countdown run on by themselves: the board follows them.
+    void LateUpdate() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;
 
@@ -248,8 +254,8 @@ protected:
     virtual std::pair<GameItem, GameItem> GetBoosterBuyRewardAndCost(GameItemType itemType);
 
     // ---- seams of the level's end and the hint ----
-    // The level reported its outcome. Until the result views exist a
-    // finished level only stops taking input.
+    // The level reported its outcome: input stops; a win grants the reward
+    // and plays the win view, a loss offers the revive a moment later.
     virtual void OnLevelCompleted(bool isWin);
     // The level number has no template: a notice, then back to the menu (or,
     // below the menu level, on to the next level that exists).
@@ -300,6 +306,16 @@ private:
     eng::Routine DownloadAssetsRoutine();
     void OnOpeningShown(Level* level);
     int32_t SpentAmount(GameItemType type) const;
+
+    // The failure modes' meters as their displays show them (health in tenths,
+    // time in whole seconds); -1 where the player's group has none.
+    struct Meters {
+        int64_t healthTenths = -1, maxHealthTenths = -1;
+        int64_t secondsLeft = -1, seconds = -1;
+        bool operator==(const Meters&) const = default;
+    };
+    Meters ReadMeters() const;
+    mutable Meters publishedMeters_;
 
     mutable eng::Ref<GameMainLevelManager> mainLevelManager_;
     eng::Connection itemChanged_;

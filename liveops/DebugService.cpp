@@ -15,7 +15,7 @@ DebugService::DebugService(BalancyService* bridge, OfferService* offerService)
     if (!settings || settings->GetEnvironment() == sdk::liveops::Environment::Production) return;
     auto shifted = [this] {
         auto offset = std::chrono::duration<double, std::ratio<3600>>(cheatHoursOffset_);
-        return eng::WallClock::Now() + std::chrono::duration_cast<std::chrono::system_clock::duration>(offset);
+        return eng::WallClock::Now() + std::chrono::duration_cast<std::chrono::milliseconds>(offset);
     };
     // The client shows one moment; local and universal readings of it differ only in how they are shown.
     bridge->Client().SetAdminDateSource(this, shifted);

@@ -30,6 +30,9 @@ public:
     virtual void ClearSaveLevelProgress() = 0;
     virtual eng::Sequence ResetThenStartLevel() = 0;
     virtual eng::Sequence IncrementLevelNumberThenRestartLevel(int32_t increment) = 0;
+    // Opens every closed card as a right call would, through the tap's own
+    // opening, so that what follows a tap (the counters, the win) follows.
+    virtual void OpenAllSlots() = 0;
 };
 
 // What the debug tools ask of the menu's town manager.

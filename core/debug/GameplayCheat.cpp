@@ -13,11 +13,16 @@ DebugTools::GameplayTarget* GameplayCheat::Target() const {
     return DebugTools::Gameplay().Get();
 }
 
-eng::Key GameplayCheat::PressedCheatKey() {
+const std::vector<eng::Key>& GameplayCheat::CheatKeys() {
     using eng::Key;
-    for (Key k : {Key::W, Key::L, Key::R, Key::N, Key::P, Key::O})
+    static const std::vector<Key> keys = {Key::W, Key::L, Key::R, Key::N, Key::P, Key::O};
+    return keys;
+}
+
+eng::Key GameplayCheat::PressedCheatKey() {
+    for (eng::Key k : CheatKeys())
         if (eng::Input::GetKeyDown(k)) return k;
-    return Key::None;
+    return eng::Key::None;
 }
 
 void GameplayCheat::Update() {
@@ -41,7 +46,7 @@ void GameplayCheat::Update() {
     case eng::Key::P: gameplay->IncrementLevelNumberThenRestartLevel(-1); break;
     case eng::Key::O:
         if (auto* card = dynamic_cast<LevelCard*>(level)) card->SetLastSlotForceTemplate(false);
-        if (level) level->DebugOpenAllSlots();
+        gameplay->OpenAllSlots();
         break;
     default: break;
     }

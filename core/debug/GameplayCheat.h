@@ -1,8 +1,10 @@
 #pragma once
 // The gameplay scene's keyboard cheat. Only the first of W (win), L (lose),
 // R (clear the saved progress and restart), N (next level), P (previous
-// level), O (open every slot) that went down this frame acts. Gone outside
-// debug builds.
+// level), O (open every closed card) that went down this frame acts. Gone
+// outside debug builds.
+#include <vector>
+
 #include "core/debug/DebugTools.h"
 #include "engine/core/Component.h"
 #include "engine/input/Input.h"
@@ -14,6 +16,8 @@ public:
 
     // The key that acts this frame, Key::None for none.
     static eng::Key PressedCheatKey();
+    // The keys it takes, first to win first.
+    static const std::vector<eng::Key>& CheatKeys();
 
 protected:
     void Awake() override;

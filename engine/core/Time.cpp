@@ -1,5 +1,8 @@
 #include "engine/core/Time.h"
 
+#include <time.h>
+
+#include <limits>
 #include <mutex>
 
 #include "engine/core/Engine.h"
@@ -33,10 +36,20 @@ double SystemClock::Now() {
 }
 
 WallClock::TimePoint WallClock::Now() {
-    auto& f = WallOverride();
-    return f ? f() : std::chrono::system_clock::now();
+    if (auto& f = WallOverride()) return f();
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return FromUnix(now.tv_sec, now.tv_nsec);
 }
 
-void WallClock::Override(std::function<TimePoint()> source) { WallOverride() = std::move(source); }
+WallClock::TimePoint WallClock::FromUnix(int64_t seconds, int64_t nanoseconds) {
+    int64_t ms = 0;
+    if (__builtin_mul_overflow(seconds, int64_t{1000}, &ms) ||
+        __builtin_add_overflow(ms, nanoseconds / 1'000'000, &ms))
+        ms = seconds < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    return TimePoint(std::chrono::milliseconds(ms));
+}
+
+void WallClock::SetSource(std::function<TimePoint()> source) { WallOverride() = std::move(source); }
 
 } // namespace eng

@@ -54,13 +54,28 @@ private:
     double now_ = 0;
 };
 
-// The device's wall clock (local date and time); tests replace it.
+// The device's wall clock (local date and time); tests replace it. Read in
+// milliseconds from the system's seconds, so any date a device can be set to
+// is kept: the standard clock counts nanoseconds, which run out in 2262 and
+// wrap round to an earlier century.
 class WallClock {
 public:
-    using TimePoint = std::chrono::system_clock::time_point;
+    using TimePoint = std::chrono::sys_time<std::chrono::milliseconds>;
     static TimePoint Now();
-    // Replaces Now() until reset with nullptr.
-    static void Override(std::function<TimePoint()> source);
+    // The reading for seconds and nanoseconds since 1970, saturated at the ends of its range.
+    static TimePoint FromUnix(int64_t seconds, int64_t nanoseconds);
+    // Replaces Now() until reset with nullptr; a source of any system-clock
+    // precision is read to the millisecond, rounded down.
+    static void Override(std::nullptr_t) { SetSource(nullptr); }
+    template <class F>
+    static void Override(F source) {
+        SetSource([source = std::move(source)]() mutable {
+            return std::chrono::floor<std::chrono::milliseconds>(source());
+        });
+    }
+
+private:
+    static void SetSource(std::function<TimePoint()> source);
 };
 
 } // namespace eng

@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace eng {
 namespace {
@@ -76,9 +77,7 @@ constexpr const char* kCompanions[] = {"", "-wal", "-shm", "-journal"};
 // The first "<file>.corrupt-<unix seconds>[.n]" not taken, so an earlier
 // corrupt copy from the same second is never overwritten.
 fs::path AsideName(const fs::path& file) {
-    const auto secs = std::chrono::duration_cast<std::chrono::seconds>(
-                          std::chrono::system_clock::now().time_since_epoch())
-                          .count();
+    const auto secs = std::chrono::floor<std::chrono::seconds>(WallClock::Now().time_since_epoch()).count();
     const std::string base = file.string() + ".corrupt-" + std::to_string(secs);
     for (int n = 1;; ++n) {
         fs::path candidate = n == 1 ? fs::path(base) : fs::path(base + "." + std::to_string(n));

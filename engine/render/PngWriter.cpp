@@ -140,6 +140,8 @@ bool PngWriter::Write(const std::filesystem::path& path, int width, int height, 
     ok = ok && out.Chunk("IDAT", tail.data(), tail.size());
     if (!ok || !out.Chunk("IEND", nullptr, 0)) return fail("write failed");
     if (std::fflush(file.get()) != 0) return fail(std::strerror(errno));
+    // The close may still fail (a full disk, a network folder): only then is the picture there.
+    if (std::fclose(file.release()) != 0) return fail(std::strerror(errno));
     return true;
 }
 

@@ -8,22 +8,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBehaviour.h"
 #include "features/piggy_bank/PiggyBankButton.h"
-
-#if __has_include("ui_kit/ISpawnFlyReceiver.h")
 #include "ui_kit/ISpawnFlyReceiver.h"
-using PiggyBankFlyTarget = ISpawnFlyReceiver;
-#else
-// The interface kit's fly target, until the kit is part of the game.
-class PiggyBankFlyTarget {
-public:
-    virtual ~PiggyBankFlyTarget() = default;
-    virtual eng::Transform* SpawnFlyTargetTransform() const = 0;
-    virtual void OnSpawnFlyReachedTarget() = 0;
-    virtual void OnSpawnFlyUpdateValue(int32_t value) = 0;
-};
-#endif
 
-class PiggyBankSpawnReceiver : public eng::UiBehaviour, public PiggyBankFlyTarget {
+class PiggyBankSpawnReceiver : public eng::UiBehaviour, public ISpawnFlyReceiver {
 public:
     // A receiver on the button's object, the tokens aiming at its icon.
     static PiggyBankSpawnReceiver* AddTo(PiggyBankButton& button);

@@ -52,11 +52,11 @@ void Client::SetDeviceIdSource(eng::Owner owner, std::function<std::string()> so
     deviceId_ = {std::move(owner), std::move(source)};
 }
 
-void Client::SetAdminDateSource(eng::Owner owner, std::function<std::chrono::system_clock::time_point()> source) {
+void Client::SetAdminDateSource(eng::Owner owner, std::function<eng::WallClock::TimePoint()> source) {
     adminDate_ = {std::move(owner), std::move(source)};
 }
 
-void Client::SetServerDateSource(eng::Owner owner, std::function<std::chrono::system_clock::time_point()> source) {
+void Client::SetServerDateSource(eng::Owner owner, std::function<eng::WallClock::TimePoint()> source) {
     serverDate_ = {std::move(owner), std::move(source)};
 }
 
@@ -182,12 +182,12 @@ void Client::ResolveProfileConflict(bool useCloud) {
                     (useCloud ? "yes" : "no") + ")");
 }
 
-std::chrono::system_clock::time_point Client::AdminDate() const {
+eng::WallClock::TimePoint Client::AdminDate() const {
     if (auto t = adminDate_.Get()) return *t;
     return eng::WallClock::Now();
 }
 
-std::chrono::system_clock::time_point Client::ServerDate() const {
+eng::WallClock::TimePoint Client::ServerDate() const {
     if (auto t = serverDate_.Get()) return *t;
     return eng::WallClock::Now();
 }

@@ -17,6 +17,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Template.h"
+#include "engine/core/Time.h"
 #include "sdk/liveops/Catalogue.h"
 #include "sdk/liveops/Profile.h"
 
@@ -167,8 +168,8 @@ public:
     void SetDeviceIdSource(eng::Owner owner, std::function<std::string()> source);
     void SetListener(std::shared_ptr<Listener> listener) { listener_ = std::move(listener); }
     // Where the admin and server dates come from instead of the device clock.
-    void SetAdminDateSource(eng::Owner owner, std::function<std::chrono::system_clock::time_point()> source);
-    void SetServerDateSource(eng::Owner owner, std::function<std::chrono::system_clock::time_point()> source);
+    void SetAdminDateSource(eng::Owner owner, std::function<eng::WallClock::TimePoint()> source);
+    void SetServerDateSource(eng::Owner owner, std::function<eng::WallClock::TimePoint()> source);
 
     // Reads the catalogue, then reports Started, CatalogueLoaded,
     // ProfilesLoaded and Finished through onProgress, tells the listener that
@@ -196,8 +197,8 @@ public:
     void ResolveProfileConflict(bool useCloud);
 
     // Admin clock: one moment for expiries and intervals.
-    std::chrono::system_clock::time_point AdminDate() const;
-    std::chrono::system_clock::time_point ServerDate() const;
+    eng::WallClock::TimePoint AdminDate() const;
+    eng::WallClock::TimePoint ServerDate() const;
     int64_t AdminTimeSeconds() const;
     // Offline the clock counts as synchronised once the client has started.
     bool IsClockSynchronized() const { return ready_; }
@@ -274,8 +275,8 @@ private:
     Catalogue catalogue_;
     std::shared_ptr<Listener> listener_;
     Source<std::string> deviceId_;
-    Source<std::chrono::system_clock::time_point> adminDate_;
-    Source<std::chrono::system_clock::time_point> serverDate_;
+    Source<eng::WallClock::TimePoint> adminDate_;
+    Source<eng::WallClock::TimePoint> serverDate_;
     std::shared_ptr<Profile> profile_;
     std::shared_ptr<InternalProfile> internal_;
     std::string userId_;

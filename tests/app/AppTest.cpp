@@ -13,8 +13,10 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/Options.h"
+#include "engine/core/Json.h"
 #include "engine/prefs/PrefsStore.h"
 
 namespace {
@@ -167,12 +169,19 @@ TEST(AppTest, StopSignalsQuitThroughTheQuitPath) {
     namespace fs = std::filesystem;
     struct Mode {
         const char* name;
-        const char* flags;
+        std::string flags;
         const char* env;
     };
+    // Waits that never end on their own: the signal ends them as a quit, not as a failed wait.
+    const fs::path waits = TempDataDir() + "-signal-waits";
+    fs::create_directories(waits);
+    std::ofstream(waits / "state.txt") << "wait-state Nothing.there x 86400\n";
+    std::ofstream(waits / "scene.txt") << "wait-scene Nowhere 86400\n";
     const Mode modes[] = {
         // A bound it never reaches: the signal ends it.
         {"headless", "--headless --frames 2000000000", ""},
+        {"wait-state", "--headless --script " + (waits / "state.txt").string(), ""},
+        {"wait-scene", "--headless --script " + (waits / "scene.txt").string(), ""},
         // The GL driver behind SDL's offscreen video leaks at exit, out of our reach.
         {"window", "", "env SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0"},
     };
@@ -184,7 +193,7 @@ TEST(AppTest, StopSignalsQuitThroughTheQuitPath) {
             fs::remove_all(dir);
             fs::create_directories(dir);
             const fs::path shot = dir / "shot.png";
-            const pid_t pid = Spawn(std::string(mode.flags) + " --data-dir " + (dir / "data").string() +
+            const pid_t pid = Spawn(mode.flags + " --data-dir " + (dir / "data").string() +
                                         " --screenshot " + shot.string(),
                                     (dir / "log.txt").string(), mode.env);
             ASSERT_GT(pid, 0);
@@ -194,9 +203,42 @@ TEST(AppTest, StopSignalsQuitThroughTheQuitPath) {
             const std::string log = ReadText(dir / "log.txt");
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << ": " << log;
             EXPECT_TRUE(fs::exists(shot)) << "the last picture";
+            EXPECT_EQ(log.find("casetown: "), std::string::npos) << "no failure is reported for a quit: " << log;
             fs::remove_all(dir);
         }
     }
+    fs::remove_all(waits);
+}
+
+// Output to a reader that went away (`casetown ... | head -c 5000`) loses the
+// log, not the run: it still ends through its quit path, with its picture.
+TEST(AppTest, AClosedOutputCostsTheLogButNotTheRun) {
+    namespace fs = std::filesystem;
+    const fs::path dir = TempDataDir() + "-closed-output";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "play.txt") << "wait 2\nexpect Nothing active true\n";
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const std::string cmd = std::string("exec ") + CASETOWN_EXE + " --headless --data-dir " + (dir / "data").string() +
+                            " --script " + (dir / "play.txt").string() + " --screenshot " + (dir / "shot.png").string();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(out[1], 1);
+        dup2(out[1], 2);
+        close(out[0]);
+        close(out[1]);
+        execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    ASSERT_GT(pid, 0);
+    close(out[1]);
+    close(out[0]);  // nobody reads: every line the game writes goes nowhere
+    const int status = WaitFor(pid, 30.0 * CASETOWN_SLOWDOWN);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << "the failed expect still counts";
+    EXPECT_TRUE(fs::exists(dir / "shot.png")) << "the last picture";
+    fs::remove_all(dir);
 }
 
 TEST(AppTest, SecondCopyOnTheSameFolderStopsAtOnce) {
@@ -279,6 +321,70 @@ TEST(AppTest, UnboundedHeadlessRunsAndScriptFoldersAreRefused) {
     fs::remove_all(TempDataDir());
 }
 
+// A device clock set past 2262, where the standard clock's nanoseconds run
+// out, reads as its own date and not as one centuries earlier.
+TEST(AppTest, AWallClockInTheYear3000ReadsAsThatYear) {
+    namespace fs = std::filesystem;
+    const fs::path dir = TempDataDir() + "-year-3000";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "quit.txt") << "wait 1\nquit\n";
+    ProcResult r = Exec("--headless --data-dir " + (dir / "data").string() + " --script " + (dir / "quit.txt").string(),
+                        std::string("TZ=UTC LD_PRELOAD=") + CASETOWN_FAR_CLOCK + " ASAN_OPTIONS=verify_asan_link_order=0");
+    EXPECT_EQ(r.code, 0) << r.output;
+    // The porting layer logs the first day it met the player, today on a fresh folder.
+    EXPECT_NE(r.output.find("SetupLoginDays: 01/01/3000 0"), std::string::npos) << r.output;
+    fs::remove_all(dir);
+}
+
+// The lines of the README's block that starts with `first` and ends before `last`, without their indentation.
+std::vector<std::string> ReadmeBlock(const std::string& first, const std::string& last) {
+    std::ifstream in(std::string(CASETOWN_SOURCE_DIR) + "/README.md");
+    std::vector<std::string> lines;
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with("    ")) line = line.substr(4);
+        if (inside && line.starts_with(last)) break;
+        if (inside) lines.push_back(line);
+        if (line.starts_with(first)) inside = true;
+    }
+    return lines;
+}
+
+// The README's example, as a newcomer runs it on a first start: the script
+// gets past the disclaimer to the first level and writes where it stands.
+TEST(AppTest, TheReadmeExampleReachesTheFirstLevelOnAFreshDataFolder) {
+    namespace fs = std::filesystem;
+    const std::vector<std::string> script = ReadmeBlock("cat > start.txt <<'EOF'", "EOF");
+    ASSERT_GT(script.size(), 3u) << "no example script in README.md";
+    const std::vector<std::string> after = ReadmeBlock("EOF", "Flags:");
+    ASSERT_FALSE(after.empty());
+    std::string run = after.front();
+    const std::string fresh = "./run-game --headless --data-dir \"$(mktemp -d)\" ";
+    ASSERT_TRUE(run.starts_with(fresh)) << "the example runs on a fresh data folder: " << run;
+
+    const fs::path dir = TempDataDir() + "-readme";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        std::ofstream out(dir / "start.txt");
+        for (const std::string& line : script) out << line << "\n";
+    }
+    ProcResult r = Exec("--headless --data-dir " + (dir / "data").string() + " " + run.substr(fresh.size()),
+                        "cd " + dir.string() + " &&");
+    EXPECT_EQ(r.code, 0) << r.output;
+    std::ifstream dump(dir / "start.json");
+    ASSERT_TRUE(dump) << "no start.json: " << r.output;
+    const eng::Json state = eng::Json::parse(dump)["state"];
+    EXPECT_EQ(state.value("GameIniter", ""), "ready") << state.dump();
+    ASSERT_TRUE(state.contains("gameplay")) << state.dump();
+    EXPECT_EQ(state["gameplay"]["level"], "Level_01");
+    EXPECT_EQ(state["gameplay"]["inputEnabled"], true);
+    EXPECT_TRUE(fs::exists(dir / "start.png"));
+    EXPECT_FALSE(state.contains("Boot")) << "the boot scene is gone, and its entry with it";
+    fs::remove_all(dir);
+}
+
 TEST(OptionsTest, ParsesFlagsAndRejectsBadValues) {
     struct Case {
         std::vector<std::string> args;
@@ -292,7 +398,13 @@ TEST(OptionsTest, ParsesFlagsAndRejectsBadValues) {
         {{"--frames"}, "--frames"},
         {{"--frames", "-1"}, "--frames"},
         {{"--size", "1080x"}, "--size"},
-        {{"--size", "10x10"}, "--size"},
+        {{"--size", "10x10"}, "--size needs WxH in pixels, each from 64 to 8192"},
+        {{"--size", "8193x9000"}, "each from 64 to 8192"},
+        {{"--size", "64x64"}, ""},
+        {{"--size", "8192x8192"}, ""},
+        // The layout is a phone's held upright: a landscape screen is refused, saying why.
+        {{"--size", "1920x1080"}, "--size 1920x1080 is wider than tall"},
+        {{"--size", "1081x1080"}, "wider than tall"},
         {{"--safe-area", "1,2,3"}, "--safe-area"},
         {{"--safe-area", "600,0,600,0"}, "leaves no screen"},
         // Insets that overflow an int when added still leave no screen.

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 
 #include "app/AutomationHost.h"
@@ -15,6 +17,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -60,7 +63,7 @@ class Publisher : public Component {
 public:
     int frames = 0;
     void Update() override {
-        StateBoard::Set("test", Json{{"frames", ++frames}, {"phase", frames < 20 ? "early" : "late"}});
+        StateBoard::Set(this, "test", Json{{"frames", ++frames}, {"phase", frames < 20 ? "early" : "late"}});
         if (frames == 30) SceneManager::LoadScene("Later", LoadSceneMode::Additive);
     }
 };
@@ -81,6 +84,32 @@ TEST_F(AutomationHostTest, WaitsRunFramesUntilAStateOrASceneAppears) {
     r = Run("wait-scene Nowhere 0.1");
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_NE(r.message.find("wait-scene Nowhere: not loaded after 0.1 s"), std::string::npos) << r.message;
+}
+
+// Asks the game to quit at its frame 10, as a stop signal does.
+class Quitter : public Component {
+public:
+    int frames = 0;
+    void Update() override {
+        if (++frames == 10) Engine::Current().RequestQuit();
+    }
+};
+
+// A wait that a quit cuts short is a quit, not a failed wait: the run ends
+// with exit code 0 and the rest of the script is not run.
+TEST_F(AutomationHostTest, AQuitDuringAWaitEndsTheRunAsAQuit) {
+    const char* scripts[] = {"wait-state test.never x 5\ntap Canvas/Play", "wait-scene Nowhere 5\ntap Canvas/Play",
+                             "wait 5\ntap Canvas/Play"};
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        TearDown();  // a quit cannot be taken back: a fresh engine for each
+        SetUp();
+        GameObject::Create("Quitter")->AddComponent<Quitter>();
+        auto r = Run(script);
+        EXPECT_EQ(r.exitCode, 0) << r.message;
+        EXPECT_EQ(r.message, "the game quit");
+        EXPECT_EQ(clicks, 0);
+    }
 }
 
 TEST_F(AutomationHostTest, TapsReachButtonsThroughInput) {
@@ -108,7 +137,7 @@ TEST_F(AutomationHostTest, TapOnHiddenCoveredOrMissingObjectFails) {
 }
 
 TEST_F(AutomationHostTest, DumpHasTreeRectsTextsAndState) {
-    StateBoard::Set("level", 3);
+    StateBoard::Set(Unbound, "level", 3);
     Json d = app::DumpTree();
     EXPECT_EQ(d["state"]["level"], 3);
     const Json& root = d["scenes"][0]["objects"][0];
@@ -121,6 +150,63 @@ TEST_F(AutomationHostTest, DumpHasTreeRectsTextsAndState) {
     const Json& coverJson = root["children"][1];
     EXPECT_EQ(coverJson["active"], false);
     EXPECT_FALSE(coverJson.contains("children"));
+}
+
+// What a player sees: an active object under a canvas group faded out, or
+// whose own graphic is transparent, is not visible.
+TEST_F(AutomationHostTest, DumpAndExpectSayWhetherAnObjectIsVisible) {
+    GameObject* popup = uitest::MakeRect("Popup", canvas, {0, 0, 400, 400});
+    auto* group = popup->AddComponent<CanvasGroup>();
+    GameObject* panel = uitest::MakeRect("Panel", popup, {0, 0, 400, 400});
+    panel->AddComponent<Image>();
+    GameObject* clear = uitest::MakeRect("Clear", canvas, {0, 0, 10, 10});
+    clear->AddComponent<Image>()->SetColor(Color{1, 1, 1, 0});
+    Frames(1);
+    struct Case {
+        float groupAlpha;
+        std::map<std::string, bool> visible;  // by path
+    };
+    const Case cases[] = {
+        {0, {{"Canvas/Popup", false}, {"Canvas/Popup/Panel", false}, {"Canvas/Clear", false}, {"Canvas/Play", true}}},
+        {0.5f, {{"Canvas/Popup", true}, {"Canvas/Popup/Panel", true}, {"Canvas/Clear", false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groupAlpha);
+        group->SetAlpha(c.groupAlpha);
+        std::map<std::string, Json> byPath;
+        std::function<void(const Json&)> walk = [&](const Json& o) {
+            byPath[o["path"]] = o;
+            if (o.contains("children"))
+                for (const Json& k : o["children"]) walk(k);
+        };
+        walk(app::DumpTree()["scenes"][0]["objects"][0]);
+        for (const auto& [path, visible] : c.visible) {
+            SCOPED_TRACE(path);
+            EXPECT_EQ(byPath[path]["active"], true);
+            EXPECT_EQ(byPath[path]["visible"], visible);
+            std::string script = "expect " + path + " visible " + (visible ? "true" : "false");
+            EXPECT_EQ(Run(script).exitCode, 0) << Run(script).message;
+        }
+    }
+    EXPECT_EQ(Run("expect Canvas/Cover visible false").exitCode, 0) << "inactive";
+    group->SetAlpha(0);
+    EXPECT_EQ(Run("expect Canvas/Popup visible true").message,
+              "line 1: expect Canvas/Popup visible: wanted \"true\", saw \"false\"");
+}
+
+// Success is said only for bytes that reached their file: /dev/full takes a
+// small write into the stream's buffer and refuses it at the flush.
+TEST_F(AutomationHostTest, WritesThatDoNotReachTheirFileFail) {
+    namespace fs = std::filesystem;
+    const std::string missing = (fs::temp_directory_path() / "casetown-no-such-folder" / "out.json").string();
+    for (const char* command : {"prefs", "dump"}) {
+        for (const std::string& file : {std::string("/dev/full"), missing}) {
+            SCOPED_TRACE(std::string(command) + " " + file);
+            auto r = Run(std::string(command) + " " + file);
+            EXPECT_EQ(r.exitCode, 1);
+            EXPECT_EQ(r.message, "line 1: " + std::string(command) + " " + file + ": could not write \"" + file + "\"");
+        }
+    }
 }
 
 TEST_F(AutomationHostTest, PrefsDumpKeepsTypes) {

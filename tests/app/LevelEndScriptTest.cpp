@@ -1,5 +1,7 @@
 // Main levels played to their ends by the automation driver, from the start
 // of the game, headless: the scripts in tests/gameplay/scripts.
+#include <functional>
+
 #include "PlayScriptFixture.h"
 
 namespace {
@@ -16,6 +18,22 @@ TEST_F(LevelEndScriptTest, LevelsOneToThreeAreWonInPlaceAndTheMenuFollows) {
     auto record = eng::ParseJson((*prefs)["PersonalData"].get<std::string>(), "PersonalData");
     ASSERT_TRUE(record.has_value());
     EXPECT_EQ((*record)["LevelNumber"], 4);
+
+    // The menu's dump: the gameplay scene is gone and so is its entry on the
+    // board; the shared popups are there but not seen.
+    auto menu = Read("menu.json");
+    ASSERT_TRUE(menu.has_value());
+    EXPECT_FALSE((*menu)["state"].contains("gameplay")) << (*menu)["state"].dump();
+    const eng::Json* popup = nullptr;
+    std::function<void(const eng::Json&)> walk = [&](const eng::Json& o) {
+        if (o["name"] == "PurchaseSuccessPopup") popup = &o;
+        if (o.contains("children"))
+            for (const eng::Json& c : o["children"]) walk(c);
+    };
+    for (const eng::Json& scene : (*menu)["scenes"])
+        for (const eng::Json& root : scene["objects"]) walk(root);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ((*popup)["visible"], false) << popup->dump();
 }
 
 TEST_F(LevelEndScriptTest, ALostLevelIsRevivedForAVideoAndWon) {

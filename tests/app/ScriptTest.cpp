@@ -80,6 +80,31 @@ tap NeverReached
     EXPECT_TRUE(host.quit);
 }
 
+// A host on which the game quits during the next command, which then fails
+// as a cut-short wait or gesture would.
+struct QuittingHost : FakeHost {
+    std::string Cut() {
+        quit = true;
+        return "wanted \"HandOver\", saw \"CloudCheck\"";
+    }
+    void Frames(int) override { quit = true; }
+    std::string Tap(const std::string&) override { return Cut(); }
+    std::string WaitScene(const std::string&, float) override { return Cut(); }
+    std::string WaitState(const std::string&, const std::string&, float) override { return Cut(); }
+};
+
+TEST(ScriptTest, AQuitDuringAnyCommandEndsTheRunAsAQuit) {
+    for (const char* script : {"wait-state Boot.name HandOver 5\ntap Never", "wait-scene MainMenu 5\ntap Never",
+                               "tap Play\ntap Never", "wait 5\ntap Never"}) {
+        SCOPED_TRACE(script);
+        QuittingHost host;
+        auto r = app::RunScript(app::ParseScript(script), host);
+        EXPECT_EQ(r.exitCode, 0) << r.message;
+        EXPECT_EQ(r.message, "the game quit");
+        EXPECT_TRUE(host.calls.empty());
+    }
+}
+
 TEST(ScriptTest, BadScriptsNameTheLine) {
     struct Case {
         const char* text;
@@ -91,7 +116,7 @@ TEST(ScriptTest, BadScriptsNameTheLine) {
         {"frames 1.5", "line 1: frames: N must be a whole number from 0 to 5184000, not \"1.5\""},
         {"tap", "line 1: tap: wrong number of arguments"},
         {"tap \"open", "line 1: unclosed quote"},
-        {"expect A colour red", "line 1: expect: property must be text, active or interactable"},
+        {"expect A colour red", "line 1: expect: property must be text, active, visible or interactable"},
         {"drag-at 1 2 3 x 1", "line 1: drag-at: Y2 must be a number from 0 to 1920, not \"x\""},
         // Numbers beyond what an int or a finger can take are bad scripts, not silent no-ops.
         {"frames 1\nwait 1e30", "line 2: wait: SECONDS must be a number from 0 to 86400, not \"1e30\""},

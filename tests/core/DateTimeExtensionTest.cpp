@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <climits>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,37 @@ TEST(DateTimeExtensionTest, MonthNamesFallBackToEnglish) {
         EXPECT_EQ(DateTimeExtension::GetLocalizedFullMonth(D(2025, c.month, 3)), c.full);
         EXPECT_EQ(DateTimeExtension::GetLocalizedShortMonth(D(2025, c.month, 3)), c.shortName);
     }
+}
+
+// The device clock may be set to any date: one past 2262, where the standard
+// clock's nanoseconds run out, reads as itself, and readings past the
+// calendar's ends clamp to them.
+TEST_F(GameClockTest, DeviceDatesFarAheadOrBehindReadAsThemselves) {
+    struct Case {
+        int64_t seconds, nanoseconds;  // since 1970
+        std::string date;
+    };
+    const std::vector<Case> cases = {
+        {1741348800, 250000000, "2025-03-07 12:00:00.250"},
+        {9223372036, 854775807, "2262-04-11 23:47:16.854"},  // the last nanosecond a 64-bit count holds
+        {9223372037, 0, "2262-04-11 23:47:17.000"},
+        {32503680000, 0, "3000-01-01 00:00:00.000"},
+        {253402300799, 999999999, "9999-12-31 23:59:59.999"},
+        {253402300800, 0, "9999-12-31 23:59:59.999"},
+        {std::numeric_limits<int64_t>::max(), 999999999, "9999-12-31 23:59:59.999"},
+        {-62135596800, 0, "0001-01-01 00:00:00.000"},
+        {std::numeric_limits<int64_t>::min(), 0, "0001-01-01 00:00:00.000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        eng::WallClock::Override([c] { return eng::WallClock::FromUnix(c.seconds, c.nanoseconds); });
+        EXPECT_EQ(DateTime::Now().ToString(), c.date);
+    }
+    // The device's own clock, read in milliseconds, agrees with the standard one today.
+    eng::WallClock::Override(nullptr);
+    const auto ours = eng::WallClock::Now();
+    const auto standard = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    EXPECT_LT(std::chrono::abs(standard - ours), std::chrono::seconds(5));
 }
 
 TEST_F(GameClockTest, ReadsLocalWallClockWithoutZoneConversionInEpochs) {

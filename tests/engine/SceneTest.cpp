@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/StateBoard.h"
 #include "support/EngineFixture.h"
 
 using namespace eng;
@@ -33,6 +34,32 @@ TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsDontDestroyOnLoad) {
     EXPECT_NE(GameObject::Find("Keeper"), nullptr);
     EXPECT_NE(GameObject::Find("GameplayRoot"), nullptr);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "GameplayScene");
+}
+
+// The board shows only what is there: a scene's entries go when it unloads,
+// the keep-alive scene's and unbound ones stay, and a new publisher of a key
+// takes the entry over.
+TEST_F(SceneTest, StateBoardEntriesGoWithTheSceneOfTheirPublisher) {
+    SceneManager::LoadScene("MainMenu");
+    GameObject* keeper = GameObject::Create("Keeper");
+    DontDestroyOnLoad(keeper);
+    StateBoard::Set(GameObject::Find("MenuRoot"), "menu", "open");
+    StateBoard::Set(GameObject::Find("MenuRoot"), "shared", "menu");
+    StateBoard::Set(keeper, "keeper", 1);
+    StateBoard::Set(Unbound, "run", "first");
+    EXPECT_EQ(StateBoard::All(), Json::parse(R"({"menu":"open","shared":"menu","keeper":1,"run":"first"})"));
+
+    SceneManager::LoadScene("GameplayScene");
+    EXPECT_EQ(StateBoard::All(), Json::parse(R"({"keeper":1,"run":"first"})"));
+
+    StateBoard::Set(GameObject::Find("GameplayRoot"), "shared", "gameplay");
+    StateBoard::Set(keeper, "gameplay", 2);
+    StateBoard::Set(GameObject::Find("GameplayRoot"), "gameplay", 3);  // taken over by the scene's object
+    SceneManager::LoadScene("MainMenu");
+    EXPECT_FALSE(StateBoard::All().contains("shared"));
+    EXPECT_FALSE(StateBoard::All().contains("gameplay"));
+    StateBoard::Remove("run");
+    EXPECT_EQ(StateBoard::All(), Json::parse(R"({"keeper":1})"));
 }
 
 TEST_F(SceneTest, AdditiveLoadKeepsActiveSceneAndUnloads) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
 
 #include "GameplayFixture.h"
 #include "LevelEndFixture.h"
@@ -12,6 +13,7 @@
 #include "core/GameConstants.h"
 #include "core/GameItemExtension.h"
 #include "engine/core/Screen.h"
+#include "engine/core/StateBoard.h"
 #include "level/LevelTemplate.h"
 #include "features/energy/EnergyUsePrompt.h"
 #include "gameplay/CountDownManager.h"
@@ -621,6 +623,39 @@ TEST_F(LevelEndScenarioTest, HealthDisplayCatchesUpWithoutAWrongCallEffect) {
     char shown[16];
     std::snprintf(shown, sizeof shown, "%.1f", static_cast<double>(health->CurrentHP()));
     EXPECT_EQ(health->value->text(), shown);
+}
+
+// The board carries the meters of the groups that play with them, as their
+// displays show them, and follows them as they run down.
+TEST_F(LevelEndScenarioTest, TheBoardFollowsTheHealthAndTheCountdownOfTheirGroups) {
+    struct Case {
+        const char* group;
+        bool health, countdown;
+    };
+    for (const Case& c : {Case{"A", false, false}, Case{"B", true, false}, Case{"D", false, true}}) {
+        SCOPED_TRACE(c.group);
+        TearDown();
+        SetUp();
+        Group(c.group);
+        Start(6);
+        const Json before = StateBoard::All()["gameplay"];
+        EXPECT_EQ(before.contains("health"), c.health);
+        EXPECT_EQ(before.contains("countdown"), c.countdown);
+        Seconds(5);
+        const Json after = StateBoard::All()["gameplay"];
+        if (c.health) {
+            HealthManager* health = gm->healthManager.Get();
+            EXPECT_EQ(after["health"]["max"], 50.0);
+            EXPECT_LT(after["health"]["current"].get<double>(), before["health"]["current"].get<double>());
+            EXPECT_DOUBLE_EQ(after["health"]["current"].get<double>(), std::stod(health->value->text()));
+        }
+        if (c.countdown) {
+            CountDownManager* countdown = gm->countDownManager.Get();
+            EXPECT_EQ(after["countdown"]["seconds"], 120);
+            EXPECT_LT(after["countdown"]["secondsLeft"].get<int>(), before["countdown"]["secondsLeft"].get<int>());
+            EXPECT_EQ(after["countdown"]["secondsLeft"], static_cast<int>(countdown->currentTime));
+        }
+    }
 }
 
 TEST_F(LevelEndScenarioTest, GroupBLevelFourWithoutTheNoticeStillStartsItsHealth) {

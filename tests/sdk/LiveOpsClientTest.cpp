@@ -183,7 +183,7 @@ TEST_F(LiveOpsClientTest, StartReportsOnTheMainThreadAndProfilesPersist) {
 }
 
 TEST_F(LiveOpsClientTest, ClockVariantsOffersAndTemplates) {
-    auto fixed = std::chrono::system_clock::time_point(std::chrono::seconds(1741348800));  // a Friday noon UTC
+    auto fixed = eng::WallClock::TimePoint(std::chrono::seconds(1741348800));  // a Friday noon UTC
     eng::WallClock::Override([&] { return fixed; });
     Client client;
     client.UseCatalogue(ParseCatalogue(R"({"abTests": [{"id": "t", "name": "Split", "status": 1,

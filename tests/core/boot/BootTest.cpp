@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -173,10 +174,18 @@ TEST_F(BootTest, FirstRunShowsTheDisclaimerAndHandsOverOnlyAfterOk) {
 TEST_F(BootTest, LaterRunsNeverShowTheDisclaimer) {
     BootScript::SetIsShownDisclaimer(true);
     Boot();
-    ASSERT_TRUE(Until([] { return SceneLoaded("GameplayScene"); }));
+    std::vector<std::string> steps;
+    ASSERT_TRUE(Until([&] {
+        if (std::string step = BootStep(); !step.empty() && (steps.empty() || steps.back() != step))
+            steps.push_back(step);
+        return SceneLoaded("GameplayScene");
+    }));
+    EXPECT_EQ(std::find(steps.begin(), steps.end(), "Disclaimer"), steps.end());
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.back(), "HandOver");
     GameObject* disclaimer = GameObject::Find("BootCanvas/Disclaimer", true);
     EXPECT_EQ(disclaimer, nullptr) << "the boot scene is gone";
-    EXPECT_EQ(BootStep(), "HandOver");
+    EXPECT_EQ(BootStep(), "") << "and its entry on the state board with it";
 }
 
 TEST_F(BootTest, TheLevelNumberPicksTheFirstScene) {

@@ -10,8 +10,12 @@
 #include "core/debug/DebugConsole.h"
 #include "core/debug/DebugTools.h"
 #include "core/debug/GameplayCheat.h"
+#include "gameplay/GameplayHudViews.h"
+#include "gameplay/GameplayViewManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/StateBoard.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiLocator.h"
 #include "tests/gameplay/GameplayFixture.h"
 
@@ -82,6 +86,24 @@ TEST_F(DebugToolsInPlayTest, GameplayKeysReachTheManagerWhileItLives) {
     Press(Key::N);
     Seconds(4);
     EXPECT_EQ(main->LevelNumber(), number);
+}
+
+// "Open all" opens the cards as taps do: the board, the criminal counter and
+// the win check all see them open.
+TEST_F(DebugToolsInPlayTest, OpenAllOpensTheCardsAsTapsDoAndTheLevelIsWon) {
+    Play(2, Template("Level_Test", gameplaytest::kSmallGrid, {{"_isShowCriminalCount", true}}));
+    GameObject::Create("GameplayCheat")->AddComponent<GameplayCheat>();
+    Frames(1);
+    Text* counter = gm->ViewManager->CriminalBarView->_text.Get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->text(), "1");
+    Press(Key::O);
+    const Json board = StateBoard::All();
+    for (const Json& slot : board["gameplay"]["slots"]) EXPECT_NE(slot["state"], "Closed") << slot["id"];
+    Seconds(4);
+    EXPECT_EQ(counter->text(), "0");
+    EXPECT_TRUE(CurrentLevel()->IsWin());
+    EXPECT_EQ(StateBoard::All()["gameplay"]["completed"], "win");
 }
 
 TEST_F(DebugToolsInPlayTest, CornerButtonIsInsideTheSafeAreaAndCoversNothingAPlayerTaps) {

@@ -3,6 +3,8 @@
 // options and their errors, and their absence outside debug builds.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,10 @@ public:
     Sequence IncrementLevelNumberThenRestartLevel(int32_t delta) override {
         asked.push_back("level" + std::to_string(delta));
         return {};
+    }
+    void OpenAllSlots() override {
+        asked.push_back("open all");
+        if (Level* l = level.Get()) l->DebugOpenAllSlots();
     }
 };
 
@@ -108,7 +114,7 @@ TEST_F(DebugToolsTest, FirstCheatKeyOfAFrameWins) {
         {{Key::R, Key::N, Key::O}, LevelCompleteStatus::None, {"clear", "restart"}, false},
         {{Key::N, Key::P}, LevelCompleteStatus::None, {"level1"}, false},
         {{Key::P, Key::O}, LevelCompleteStatus::None, {"level-1"}, false},
-        {{Key::O, Key::D}, LevelCompleteStatus::None, {}, true},
+        {{Key::O, Key::D}, LevelCompleteStatus::None, {"open all"}, true},
         {{Key::D}, LevelCompleteStatus::None, {}, false},
     };
     for (const Case& c : cases) {
@@ -283,6 +289,18 @@ TEST_F(DebugToolsTest, FingerCursorFollowsThePointerAndShowsItsPress) {
     Frames(3);
     EXPECT_FALSE(cursor->_isCursorEnabled);
     EXPECT_FALSE(cursor->_image->enabled());
+}
+
+// docs/automation.md gives every keyboard cheat a row of its own.
+TEST(CheatKeysDocTest, TheDocsListEveryCheatKey) {
+    std::ifstream in(std::string(CASETOWN_SOURCE_DIR) + "/docs/automation.md");
+    std::set<std::string> rows;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("| `")) rows.insert(line.substr(3, line.find('`', 3) - 3));
+    std::vector<std::string> keys;
+    for (Key k : GameplayCheat::CheatKeys()) keys.emplace_back(KeyName(k));
+    keys.insert(keys.end(), {"D", "Alt+D"});  // the menu's day cheat
+    for (const std::string& key : keys) EXPECT_TRUE(rows.count(key)) << key << " is not in docs/automation.md";
 }
 
 } // namespace

@@ -382,7 +382,9 @@ TEST_F(BootTest, InPlayTheFirstSavePastTheSaveIntervalUploadsTwoSecondsLater) {
     });
     BootScript::SetIsShownDisclaimer(true);
     Boot();
-    ASSERT_TRUE(Until([] { return BootStep() == "HandOver" && SceneLoaded("GameplayScene"); }));
+    ASSERT_TRUE(Until([] { return BootStep() == "HandOver"; }));
+    // The boot's entry leaves the board with its scene.
+    ASSERT_TRUE(Until([] { return SceneLoaded("GameplayScene"); }));
     ASSERT_EQ(PersonalDataManager::Instance().CloudCheckState(), PersonalDataManager::CloudCheck::Succeeded);
     auto uploadedLevel = [&] {
         auto set = eng::ParseJson(cloud.Stored(), "upload");

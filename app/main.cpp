@@ -12,9 +12,9 @@
 #include "app/AutomationHost.h"
 #include "app/Options.h"
 #include "app/Script.h"
-#include "core/GameScenes.h"
+#include "game/GameScenes.h"
 #if CASETOWN_DEBUG_TOOLS
-#include "core/debug/DebugConsole.h"
+#include "game/debug/DebugConsole.h"
 #endif
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"

@@ -9,7 +9,6 @@
 
 #include "Yardstick.h"
 
-#include "core/GameInventoryManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -23,6 +22,7 @@
 #include "level/Level.h"
 #include "level/LevelTemplate.h"
 #include "level/MainLevelLinks.h"
+#include "services/GameInventoryManager.h"
 #include "support/DemoScene.h"
 
 namespace {

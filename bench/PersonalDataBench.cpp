@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "core/PersonalData.h"
-#include "core/PersonalDataManager.h"
 #include "core/PersonalDataTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "services/PersonalData.h"
+#include "services/PersonalDataManager.h"
 
 namespace {
 

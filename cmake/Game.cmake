@@ -1,14 +1,15 @@
-# The game's own folders call each other both ways (the game manager holds the
-# feature managers, the features call the game manager), so they build as one
-# library. See docs/architecture.md for the real dependency graph.
-set(CASETOWN_GAME_DIRS core level ui_kit gameplay features town main_menu liveops platform_sdk)
+# The game's folders, as floors (cmake/Floors.cmake; the layering check keeps
+# their includes one-way), build into one library.
+include(${CMAKE_SOURCE_DIR}/cmake/Floors.cmake)
+set(CASETOWN_GAME_DIRS ${CASETOWN_FLOORS})
 set(game_sources "")
 foreach(d ${CASETOWN_GAME_DIRS})
   file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${d}/*.cpp)
   list(APPEND game_sources ${s})
 endforeach()
 # Debug tools (the debug console, keyboard cheats, the level-skip panel, the
-# finger cursor, the clue test scene) live in core/debug/ and exist only in
+# finger cursor, the clue test scene) live in game/debug/, with what play and
+# the town hand them in services/debug/, and exist only in
 # debug builds: on by default, off for Release (-DCASETOWN_DEBUG_TOOLS=OFF
 # or ON overrides).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
@@ -18,7 +19,7 @@ else()
 endif()
 option(CASETOWN_DEBUG_TOOLS "Build the debug tools into the game" ${debug_tools_default})
 if(NOT CASETOWN_DEBUG_TOOLS)
-  list(FILTER game_sources EXCLUDE REGEX "/core/debug/")
+  list(FILTER game_sources EXCLUDE REGEX "/(game|services)/debug/")
 endif()
 add_library(casetown_game STATIC ${game_sources} ${CMAKE_SOURCE_DIR}/cmake/GameLibrary.cpp)
 target_include_directories(casetown_game PUBLIC ${CMAKE_SOURCE_DIR})
@@ -35,3 +36,4 @@ else()
   target_compile_definitions(casetown_game PUBLIC CASETOWN_DEBUG_TOOLS=0)
 endif()
 casetown_warnings(casetown_game)
+casetown_pch(casetown_game)

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/LiveOpsAdapters.h"
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Multicast.h"
-#include "liveops/Adapters.h"
 
 class AnalyticManager;
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "core/GameItem.h"
-#include "core/ManagerLinks.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
+#include "services/ManagerLinks.h"
 
 class GameMainLevelManager;
 class GamePiggyBankManager;

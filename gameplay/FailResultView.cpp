@@ -1,7 +1,7 @@
 #include "gameplay/FailResultView.h"
 
-#include "core/AudioManager.h"
 #include "engine/tween/UiTweens.h"
+#include "services/AudioManager.h"
 
 using namespace eng;
 

@@ -1,57 +1,6 @@
 #include "gameplay/GameplayLinks.h"
 
-#include "core/GameConstants.h"
-#include "core/GameManager.h"
-#include "engine/core/Scene.h"
-
-namespace {
-
-// The running GameManager, as play sees it; holds nothing of its own.
-class RunningGameManager final : public IGameplayGameManager {
-public:
-    void TriggerButtonFeedback() override {
-        if (auto* gm = ::GameManager::Instance()) gm->TriggerButtonFeedback();
-    }
-    bool IsSoundEnabled() const override {
-        auto* gm = ::GameManager::Instance();
-        return !gm || gm->IsSoundEnabled();
-    }
-    void SetSoundEnabled(bool value) override {
-        if (auto* gm = ::GameManager::Instance()) gm->SetSoundEnabled(value, true);
-    }
-    bool IsHapticEnabled() const override {
-        auto* gm = ::GameManager::Instance();
-        return !gm || gm->IsHapticEnabled();
-    }
-    void SetHapticEnabled(bool value) override {
-        if (auto* gm = ::GameManager::Instance()) gm->SetHapticEnabled(value, true);
-    }
-    void TryShowBanner() override {
-        if (auto* gm = ::GameManager::Instance()) gm->TryShowBanner();
-    }
-    bool IsWinWhenCriminalsFound() const override {
-        auto* gm = ::GameManager::Instance();
-        return gm && gm->IsWinWhenCriminalsFound;
-    }
-    GameplayMode CurrentGameplayMode() const override {
-        auto* gm = ::GameManager::Instance();
-        return gm ? gm->GameplayMode() : GameplayMode::Main;
-    }
-    BaseHapticManager* HapticManager() override {
-        auto* gm = ::GameManager::Instance();
-        return gm ? gm->HapticManager.Get() : nullptr;
-    }
-    GameMainLevelManager* MainLevelManager() override {
-        auto* gm = ::GameManager::Instance();
-        return gm ? gm->MainLevelManager.Get() : nullptr;
-    }
-    void ReturnToMenu() override { eng::SceneManager::LoadScene(std::string(GameConstants::SceneNameMainMenu)); }
-};
-
-} // namespace
-
 IGameplayGameManager* GameplayLinks::GameManager() {
     if (auto* installed = gameManager_.Get()) return installed;
-    static RunningGameManager running;
-    return ::GameManager::Instance() ? &running : nullptr;
+    return running_ ? running_() : nullptr;
 }

@@ -2,13 +2,14 @@
 // What level play uses of the game manager: the button feedback, the sound
 // and haptic switches, the banner entry point, the criminals-found rule, the
 // current gameplay mode and the way back to the menu. Without an installed
-// one (tests install stand-ins) it is the running GameManager; without that,
+// one (tests install stand-ins) it is the running GameManager, which the game
+// manager hands over as it wakes; without that,
 // play goes on alone: no feedback, no banner, the main mode, and a missing
 // level only logs.
 #include <cstddef>
 
 #include "core/GameplayMode.h"
-#include "core/ManagerLinks.h"
+#include "services/ManagerLinks.h"
 
 class BaseHapticManager;
 class GameMainLevelManager;
@@ -37,9 +38,14 @@ public:
     template <class T>
     static void SetGameManager(T* impl) { gameManager_.Set(impl); }
     static void SetGameManager(std::nullptr_t) { gameManager_ = {}; }
+    // The running game manager as play sees it when nothing is installed: a
+    // plain function for the process, as it reads GameManager.Instance at each
+    // call and so never outlives what it reaches.
+    static void SetRunningGameManager(IGameplayGameManager* (*running)()) { running_ = running; }
     // Null when absent or gone; valid for the current call only.
     static IGameplayGameManager* GameManager();
 
 private:
     static inline ManagerLink<IGameplayGameManager> gameManager_;
+    static inline IGameplayGameManager* (*running_)() = nullptr;
 };

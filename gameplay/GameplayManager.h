@@ -18,6 +18,7 @@
 
 #include "core/AbGroup.h"
 #include "core/AudioClipType.h"
+#include "core/CoinRVPayOption.h"
 #include "core/DateTime.h"
 #include "core/GameItem.h"
 #include "core/IAnalyticsExtraDataProvider.h"
@@ -27,13 +28,12 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Sequence.h"
-#include "core/CoinRVPayOption.h"
 #include "gameplay/BoosterButtonState.h"
 #include "gameplay/GameplayOpenState.h"
 #include "gameplay/LevelEndRules.h"
 #include "level/SlotMono.h"
 #if CASETOWN_DEBUG_TOOLS
-#include "core/debug/DebugTools.h"
+#include "services/debug/DebugTools.h"
 #endif
 
 class AudioManager;

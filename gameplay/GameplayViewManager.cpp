@@ -1,7 +1,7 @@
 #include "gameplay/GameplayViewManager.h"
 
-#include "gameplay/BoosterBuyPopup.h"
 #include "features/energy/EnergyUsePrompt.h"
+#include "gameplay/BoosterBuyPopup.h"
 #include "gameplay/FailResultView.h"
 #include "gameplay/FocusSlotView.h"
 #include "gameplay/HintButton.h"
@@ -9,10 +9,10 @@
 #include "gameplay/WinResultView.h"
 
 #include "core/ABTestManager.h"
-#include "core/GameInventoryManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "gameplay/GameplayLinks.h"
+#include "services/GameInventoryManager.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/FullLoadingView.h"
 #include "ui_kit/HorizontalSizeBarView.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/BannerAdManager.h"
 #include "core/GameConstants.h"
-#include "core/ManagerLinks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "services/BannerAdManager.h"
+#include "services/ManagerLinks.h"
 
 namespace {
 constexpr float kCanvasHeight = 1920;

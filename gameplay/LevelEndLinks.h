@@ -12,8 +12,8 @@
 #include "core/GameItem.h"
 #include "core/IAnalyticsExtraDataProvider.h"
 #include "core/LevelCompleteStatus.h"
-#include "core/ManagerLinks.h"
 #include "engine/core/Delegate.h"
+#include "services/ManagerLinks.h"
 
 class ILevelEndGameManager {
 public:

@@ -3,13 +3,13 @@
 // from its place on the heads-up display into the popup, the buttons offer
 // chances back for coins or a rewarded video, and Cancel (which comes a
 // second later) declines.
-#include "core/AudioManager.h"
 #include "core/CoinRVPayOption.h"
 #include "core/GameItemType.h"
 #include "core/L10NString.h"
 #include "engine/core/Multicast.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "services/AudioManager.h"
 #include "ui_kit/BannerOfferActivator.h"
 #include "ui_kit/Popup.h"
 #include "ui_kit/ScaleTweener.h"

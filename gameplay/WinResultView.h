@@ -5,9 +5,7 @@
 // manager decides when it shows and what the buttons do.
 #include <vector>
 
-#include "core/AudioManager.h"
 #include "core/GameItem.h"
-#include "core/GameItemView.h"
 #include "engine/core/Multicast.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
@@ -15,6 +13,8 @@
 #include "engine/ui/UiBehaviour.h"
 #include "features/piggy_bank/PiggyBankButton.h"
 #include "features/piggy_bank/PiggyBankSpawnReceiver.h"
+#include "services/AudioManager.h"
+#include "services/GameItemView.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/SpawnExplodeSpawner.h"
 

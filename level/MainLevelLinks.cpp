@@ -1,7 +1,7 @@
 #include "level/MainLevelLinks.h"
 
-#include "core/PersonalData.h"
-#include "core/PersonalDataManager.h"
+#include "services/PersonalData.h"
+#include "services/PersonalDataManager.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/GameplayMode.h"
-#include "liveops/Adapters.h"
+#include "core/LiveOpsAdapters.h"
 
 class LevelTemplate;
 

@@ -4,7 +4,7 @@
 // pass can be bought) and the ad-free-time missions (a reward waiting to be
 // claimed). The game installs its objects here when it starts; until then
 // (and once they are gone) there is no game manager and no waiting reward.
-#include "liveops/Adapters.h"
+#include "core/LiveOpsAdapters.h"
 
 class IGameManager {
 public:

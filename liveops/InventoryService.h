@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "core/LiveOpsAdapters.h"
+#include "core/VaviInventoryItem.h"
 #include "engine/core/Object.h"
-#include "liveops/Adapters.h"
-#include "liveops/VaviInventoryItem.h"
 
 class BalancyService;
 

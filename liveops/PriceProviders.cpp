@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "core/RVAdManager.h"
 #include "engine/core/Log.h"
 #include "liveops/BalancyService.h"
 #include "liveops/InventoryService.h"
 #include "liveops/LiveOpsSystem.h"
 #include "liveops/PurchaseService.h"
+#include "services/RVAdManager.h"
 
 namespace {
 

@@ -3,9 +3,6 @@
 #include <charconv>
 #include <limits>
 
-#include "core/ManagerLinks.h"
-#include "core/PersonalDataManager.h"
-#include "core/RVAdManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -18,6 +15,9 @@
 #include "platform_sdk/Guid.h"
 #include "platform_sdk/IAA.h"
 #include "platform_sdk/UtilExtensions.h"
+#include "services/ManagerLinks.h"
+#include "services/PersonalDataManager.h"
+#include "services/RVAdManager.h"
 
 namespace {
 

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/LiveOpsAdapters.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Json.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Object.h"
-#include "liveops/Adapters.h"
 #include "sdk/liveops/Catalogue.h"
 #include "sdk/liveops/Client.h"
 

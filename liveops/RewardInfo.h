@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/VaviInventoryItem.h"
 #include "engine/core/GameObject.h"
-#include "liveops/VaviInventoryItem.h"
 #include "sdk/liveops/Catalogue.h"
 
 struct RewardInfo {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/LiveOpsAdapters.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "liveops/Adapters.h"
 #include "liveops/LiveOpsRecords.h"
 #include "sdk/liveops/Catalogue.h"
 

@@ -1,11 +1,11 @@
 #include "main_menu/MainMenuManager.h"
 
 #include "core/GameConstants.h"
-#include "core/GameManager.h"
 #include "core/L10NString.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "features/energy/GameEnergyManager.h"
+#include "main_menu/MainMenuLinks.h"
 #include "ui_kit/TipPopup.h"
 
 void MainMenuManager::OnGameplay() {
@@ -14,10 +14,10 @@ void MainMenuManager::OnGameplay() {
 }
 
 void MainMenuManager::PlayMainLevel() {
-    GameManager* game = GameManager::Instance();
+    IMainMenuGameManager* game = MainMenuLinks::GameManager();
     if (!game || playRequested_) return;
     game->TriggerButtonFeedback();
-    GameEnergyManager* energy = game->EnergyManager.Get();
+    GameEnergyManager* energy = game->EnergyManager();
     if (energy && !energy->IsPlayEnergyEnough()) {
         eng::Log::Info("[MainMenuManager] no energy to play");
         ShowNoEnergyTip(*game);
@@ -28,9 +28,9 @@ void MainMenuManager::PlayMainLevel() {
     eng::SceneManager::LoadScene(std::string(GameConstants::SceneNameGameplay));
 }
 
-void MainMenuManager::ShowNoEnergyTip(GameManager& game) {
+void MainMenuManager::ShowNoEnergyTip(IMainMenuGameManager& game) {
     // Until the refill popup exists, the game manager's tip says why nothing starts.
-    TipPopup* tip = game._tipPopup.Get();
+    TipPopup* tip = game.TipPopup();
     if (!tip) return;
     tip->SetTitle(L10NString(NoEnergyTitleKey, NoEnergyTitle).LocalizedValue());
     tip->SetDesc(L10NString(NoEnergyDescKey, NoEnergyDesc).LocalizedValue());

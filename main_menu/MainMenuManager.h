@@ -5,7 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-class GameManager;
+class IMainMenuGameManager;
 
 class MainMenuManager : public eng::Component {
 public:
@@ -34,7 +34,7 @@ public:
     static constexpr const char* TipOk = "知道了";
 
 private:
-    static void ShowNoEnergyTip(GameManager& game);
+    static void ShowNoEnergyTip(IMainMenuGameManager& game);
 
     bool playRequested_ = false;  // a second press before the scene changes is dropped
 };

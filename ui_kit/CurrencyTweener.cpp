@@ -1,7 +1,7 @@
 #include "ui_kit/CurrencyTweener.h"
 
-#include "core/AudioManager.h"
 #include "engine/core/GameObject.h"
+#include "services/AudioManager.h"
 
 using namespace eng;
 

@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "core/GameInventoryManager.h"
 #include "engine/core/Object.h"
+#include "services/GameInventoryManager.h"
 
 class KitLinks {
 public:

@@ -3,13 +3,13 @@
 #include <optional>
 #include <utility>
 
-#include "core/GameItemView.h"
 #include "engine/core/Engine.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Mask.h"
+#include "services/GameItemView.h"
 #include "ui_kit/ButtonShine.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/Floater.h"

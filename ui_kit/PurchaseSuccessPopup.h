@@ -4,11 +4,11 @@
 // the template and kept for later showings.
 #include <vector>
 
-#include "core/AudioManager.h"
 #include "core/GameItem.h"
-#include "core/GameItemView.h"
 #include "engine/core/Template.h"
 #include "engine/ui/Button.h"
+#include "services/AudioManager.h"
+#include "services/GameItemView.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/Popup.h"
 #include "ui_kit/RewardTokenCount.h"

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "core/GameItemExtension.h"
-#include "core/GameItemViewExtension.h"
 #include "core/TransformExtension.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"
+#include "services/GameItemViewExtension.h"
 #include "ui_kit/CurrencyTweener.h"
 
 using namespace eng;

@@ -6,13 +6,13 @@
 // are logged and not shown.
 #include <vector>
 
-#include "core/AudioManager.h"
 #include "core/GameItem.h"
-#include "core/GameItemView.h"
 #include "engine/core/Multicast.h"
 #include "engine/scene/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "services/AudioManager.h"
+#include "services/GameItemView.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/Popup.h"
 #include "ui_kit/RewardTokenCount.h"

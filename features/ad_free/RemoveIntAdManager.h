@@ -20,13 +20,13 @@
 #include <vector>
 
 #include "core/DateTime.h"
-#include "core/ManagerLinks.h"
 #include "core/SimpleSingleton.h"
 #include "engine/core/Json.h"
 #include "engine/core/Multicast.h"
 #include "features/ad_free/MissionState.h"
 #include "features/ad_free/RemoveIntAdMissionConfig.h"
 #include "liveops/GameLinks.h"
+#include "services/ManagerLinks.h"
 
 class RemoveIntAdManager : public SimpleSingletonMB<RemoveIntAdManager>,
                            public ManagerLinks::RemoveIntAdManager,

@@ -5,15 +5,15 @@
 #include "core/DateTimeExtension.h"
 #include "core/GameConfig.h"
 #include "core/GameItemExtension.h"
-#include "core/PersonalDataManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/Engine.h"
 #include "features/FeatureContent.h"
 #include "features/FeatureLinks.h"
-#include "level/GameMainLevelManager.h"
 #include "features/daily_challenge/DailyChallengePersonalData.h"
+#include "level/GameMainLevelManager.h"
 #include "level/LevelTemplate.h"
+#include "services/PersonalDataManager.h"
 
 using Vessant::PersonalDataManagement::PersonalDataManager;
 

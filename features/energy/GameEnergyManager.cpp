@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/PersonalDataManager.h"
 #include "features/energy/EnergyPersonalData.h"
+#include "services/PersonalDataManager.h"
 
 using Vessant::PersonalDataManagement::PersonalDataManager;
 

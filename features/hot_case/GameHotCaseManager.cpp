@@ -2,11 +2,11 @@
 
 #include "core/DateTimeExtension.h"
 #include "core/GameItemExtension.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Engine.h"
 #include "level/GameMainLevelManager.h"
 #include "level/LevelTemplate.h"
 #include "level/MainLevelLinks.h"
+#include "services/PersonalDataManager.h"
 
 void GameHotCaseManager::Values::Read(eng::JsonReader& r) {
     r.Read("_levelsConfig", _levelsConfig);

@@ -13,12 +13,12 @@
 #include "core/DateTime.h"
 #include "core/GameItem.h"
 #include "core/GameItemGen.h"
+#include "core/LiveOpsAdapters.h"
 #include "engine/core/Component.h"
 #include "engine/core/Json.h"
 #include "engine/core/Multicast.h"
 #include "features/hot_case/HotCaseData.h"
 #include "features/hot_case/HotCaseLevelsConfig.h"
-#include "liveops/Adapters.h"
 
 class GameMainLevelManager;
 class LevelTemplate;

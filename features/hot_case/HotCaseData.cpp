@@ -1,8 +1,8 @@
 #include "features/hot_case/HotCaseData.h"
 
-#include "core/PersonalDataManager.h"
 #include "core/PersonalDataTypes.h"
 #include "engine/core/Log.h"
+#include "services/PersonalDataManager.h"
 
 static const PersonalDataTypes::Registration<HotCaseData> registration;
 

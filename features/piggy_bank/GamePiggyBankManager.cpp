@@ -4,11 +4,11 @@
 
 #include "core/DateTimeExtension.h"
 #include "core/GameItemExtension.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Log.h"
 #include "features/FeatureLinks.h"
-#include "level/GameMainLevelManager.h"
 #include "features/piggy_bank/PiggyBankPersonalData.h"
+#include "level/GameMainLevelManager.h"
+#include "services/PersonalDataManager.h"
 
 using Vessant::PersonalDataManagement::PersonalDataManager;
 

@@ -4,11 +4,11 @@
 
 #include "core/DateTimeExtension.h"
 #include "core/GameItemExtension.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Log.h"
 #include "features/FeatureLinks.h"
 #include "features/spin/SpinPersonalData.h"
 #include "level/GameMainLevelManager.h"
+#include "services/PersonalDataManager.h"
 
 using Vessant::PersonalDataManagement::PersonalDataManager;
 

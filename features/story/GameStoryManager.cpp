@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "core/GameItemExtension.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Log.h"
 #include "features/FeatureContent.h"
 #include "features/story/StoryPersonalData.h"
+#include "services/PersonalDataManager.h"
 
 using Vessant::PersonalDataManagement::PersonalDataManager;
 

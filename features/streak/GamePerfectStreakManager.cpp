@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/DateTimeExtension.h"
-#include "core/GameInventoryManager.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "level/GameMainLevelManager.h"
 #include "level/MainLevelLinks.h"
+#include "services/GameInventoryManager.h"
+#include "services/PersonalDataManager.h"
 
 using Vessant::PersonalDataManagement::PersonalDataManager;
 

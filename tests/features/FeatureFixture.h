@@ -16,7 +16,6 @@
 #include "core/DateTime.h"
 #include "core/DateTimeExtension.h"
 #include "core/GameConfig.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,6 +25,7 @@
 #include "features/piggy_bank/GamePiggyBankManager.h"
 #include "level/LevelTemplate.h"
 #include "level/MainLevelLinks.h"
+#include "services/PersonalDataManager.h"
 #include "support/EngineFixture.h"
 
 // Dates print as text in test output.

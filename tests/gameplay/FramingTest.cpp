@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "core/BannerAdManager.h"
-#include "core/ManagerLinks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -13,6 +11,8 @@
 #include "engine/tween/Tween.h"
 #include "gameplay/GameplayCameraManager.h"
 #include "gameplay/LevelArranger.h"
+#include "services/BannerAdManager.h"
+#include "services/ManagerLinks.h"
 #include "support/EngineFixture.h"
 
 using namespace eng;

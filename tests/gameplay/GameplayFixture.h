@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameInventoryManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSource.h"
 #include "engine/scene/Camera.h"
 #include "gameplay/GameplayCameraManager.h"
@@ -26,6 +25,7 @@
 #include "level/LevelManager.h"
 #include "level/LevelTemplate.h"
 #include "level/MainLevelLinks.h"
+#include "services/GameInventoryManager.h"
 #include "support/EngineFixture.h"
 #include "ui_kit/KitLinks.h"
 

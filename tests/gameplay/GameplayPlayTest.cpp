@@ -12,6 +12,7 @@
 #include "engine/core/AssetLoads.h"
 #include "engine/core/Log.h"
 #include "engine/core/StateBoard.h"
+#include "game/GameManagerLevelEndLink.h"
 #include "gameplay/GameplayRecordPlayer.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/HealthManager.h"
@@ -424,8 +425,10 @@ TEST_F(GameplayPlayTest, QuittingFromTheSettingsSavesTheProgressThenLeaves) {
 
 TEST_F(GameplayPlayTest, WithoutTheLiveOpsRegistryAShopTapIsALogLineNotAThrow) {
     ASSERT_FALSE(LiveOpsSystem::IsInitialized());
+    // The gameplay scene's link to the game manager, as the game's scenes carry it.
+    GameObject::Create("GameplayModes")->AddComponent<GameManagerLevelEndLink>();
     Play(6, Template("Grid", kSmallGrid));
-    ASSERT_NE(LevelEndLinks::GameManager(), nullptr) << "the content's own link to the game manager";
+    ASSERT_NE(LevelEndLinks::GameManager(), nullptr);
     LogCapture log;
     // The coin counter and a booster bought with too few coins both ask for the shop.
     EXPECT_NO_THROW(gm->ViewManager->CoinView->_button->onClick.Invoke());

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "LevelEndFixture.h"
-#include "core/AudioManager.h"
 #include "gameplay/FailResultView.h"
 #include "gameplay/ResultViewTemplates.h"
 #include "gameplay/WinResultView.h"
 #include "platform_sdk/ROVudedEvuvudera.h"
+#include "services/AudioManager.h"
 #include "ui_kit/ExplodeSpawnEffect.h"
 
 using namespace eng;

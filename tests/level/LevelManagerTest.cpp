@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "core/PersonalDataManager.h"
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "level/BaseLevelAddon.h"
@@ -11,6 +10,7 @@
 #include "level/LevelFixture.h"
 #include "level/LevelManager.h"
 #include "level/MainLevelLinks.h"
+#include "services/PersonalDataManager.h"
 
 using namespace eng;
 using leveltest::LevelTest;

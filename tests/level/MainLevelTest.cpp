@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "core/PersonalData.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Template.h"
 #include "level/GameMainLevelManager.h"
 #include "level/LevelFixture.h"
 #include "level/MainLevelLinks.h"
+#include "services/PersonalData.h"
+#include "services/PersonalDataManager.h"
 
 using namespace eng;
 using leveltest::LevelTest;

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "liveops/Adapters.h"
+#include "core/LiveOpsAdapters.h"
+#include "core/VaviInventoryItem.h"
 #include "liveops/RewardInfo.h"
-#include "liveops/VaviInventoryItem.h"
 
 namespace livetest {
 

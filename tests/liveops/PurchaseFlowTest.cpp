@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/ManagerLinks.h"
-#include "core/PersonalDataManager.h"
-#include "core/RVAdManager.h"
+#include "AdapterFakes.h"
+#include "CatalogueFixture.h"
+#include "LiveOpsFixture.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -24,9 +24,9 @@
 #include "platform_sdk/RemoteConfig.h"
 #include "sdk/abtest/AbTestSdk.h"
 #include "sdk/adnetwork/AdNetwork.h"
-#include "AdapterFakes.h"
-#include "CatalogueFixture.h"
-#include "LiveOpsFixture.h"
+#include "services/ManagerLinks.h"
+#include "services/PersonalDataManager.h"
+#include "services/RVAdManager.h"
 
 namespace {
 

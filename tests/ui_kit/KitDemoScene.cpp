@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "core/GameInventoryManager.h"
-#include "core/GameItemView.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "services/GameInventoryManager.h"
+#include "services/GameItemView.h"
 #include "ui_kit/HorizontalSizeBarView.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitLinks.h"

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/GameInventoryManager.h"
 #include "support/EngineFixture.h"
-#include "engine/core/Template.h"
-#include "core/GameInventoryManager.h"
 #include "ui_kit/CurrencyView.h"
-#include "ui_kit/SpawnExplodeSpawner.h"
 #include "ui_kit/KitLinks.h"
 #include "ui_kit/Popup.h"
+#include "ui_kit/SpawnExplodeSpawner.h"
 
 namespace kittest {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
-#include "core/GameItemView.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/CanvasScaler.h"
+#include "services/AudioManager.h"
+#include "services/GameItemView.h"
 #include "tests/ui_kit/KitFixture.h"
 #include "ui_kit/BannerOfferActivator.h"
 #include "ui_kit/KitTemplates.h"

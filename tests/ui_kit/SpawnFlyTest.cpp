@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AudioManager.h"
 #include "engine/audio/AudioSystem.h"
+#include "services/AudioManager.h"
 #include "tests/ui_kit/KitFixture.h"
 #include "ui_kit/CurrencyTweener.h"
 #include "ui_kit/ScaleFadeSpawnEffect.h"

@@ -10,12 +10,12 @@
 #include "core/Culture.h"
 #include "core/DateTime.h"
 #include "core/DateTimeExtension.h"
-#include "core/ManagerLinks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "features/ad_free/RemoveIntAdManager.h"
 #include "liveops/GameLinks.h"
+#include "services/ManagerLinks.h"
 #include "support/EngineFixture.h"
 
 namespace adfreetest {

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "AdFreeFixture.h"
-#include "core/TavixIntAdManager.h"
-#include "core/TavixRVAdManager.h"
 #include "liveops/OfferPopupService.h"
 #include "platform_sdk/HNUnionSDKListener.h"
 #include "platform_sdk/IAA.h"
 #include "platform_sdk/RemoteConfig.h"
 #include "sdk/adnetwork/AdNetwork.h"
+#include "services/TavixIntAdManager.h"
+#include "services/TavixRVAdManager.h"
 #include "tests/liveops/CatalogueFixture.h"
 #include "tests/liveops/LiveOpsFixture.h"
 

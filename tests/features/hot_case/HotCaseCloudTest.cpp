@@ -6,7 +6,7 @@
 
 #include "features/hot_case/GameHotCaseManager.h"
 #include "features/hot_case/HotCaseData.h"
-#include "tests/core/RecordsFixture.h"
+#include "tests/services/RecordsFixture.h"
 
 namespace {
 

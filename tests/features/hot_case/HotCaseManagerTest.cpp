@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/GameItemExtension.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +16,7 @@
 #include "features/hot_case/HotCaseLevelsConfig.h"
 #include "level/GameMainLevelManager.h"
 #include "level/LevelTemplate.h"
+#include "services/PersonalDataManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

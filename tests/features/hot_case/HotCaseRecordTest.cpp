@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/PersonalDataManager.h"
 #include "core/PersonalDataTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "features/hot_case/GameHotCaseManager.h"
 #include "features/hot_case/HotCaseData.h"
+#include "services/PersonalDataManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

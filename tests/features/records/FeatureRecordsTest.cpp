@@ -13,7 +13,7 @@
 #include "features/piggy_bank/PiggyBankPersonalData.h"
 #include "features/spin/SpinPersonalData.h"
 #include "features/story/StoryPersonalData.h"
-#include "tests/core/RecordsFixture.h"
+#include "tests/services/RecordsFixture.h"
 
 namespace {
 

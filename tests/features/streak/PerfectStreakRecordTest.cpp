@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "features/streak/GamePerfectStreakManager.h"
 #include "features/streak/PerfectStreakPersonalData.h"
-#include "tests/core/RecordsFixture.h"
+#include "tests/services/RecordsFixture.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "core/DateTimeExtension.h"
-#include "core/GameInventoryManager.h"
-#include "core/PersonalDataManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,6 +15,8 @@
 #include "features/streak/GamePerfectStreakManager.h"
 #include "features/streak/PerfectStreakPersonalData.h"
 #include "level/GameMainLevelManager.h"
+#include "services/GameInventoryManager.h"
+#include "services/PersonalDataManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

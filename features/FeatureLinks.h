@@ -1,9 +1,9 @@
 #pragma once
 // What the progression features use of parts built elsewhere: the game
-// manager (its piggy bank, its rewarded video and its item grant) and the
-// main-level number. The game manager installs itself when it starts; until
-// then, and once it is gone, there is none: the piggy views show nothing and
-// a break asks for no video.
+// manager (its feature managers, its rewarded video, its item grant and
+// whether purchases work) and the main-level number. The game manager
+// installs itself when it starts; until then, and once it is gone, there is
+// none: the feature views show nothing and a break asks for no video.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,8 +13,11 @@
 #include "engine/core/Object.h"
 #include "services/ManagerLinks.h"
 
+class GameEnergyManager;
 class GameMainLevelManager;
+class GamePerfectStreakManager;
 class GamePiggyBankManager;
+class GameSpinManager;
 
 class FeatureLinks {
 public:
@@ -29,6 +32,13 @@ public:
         virtual bool TryShowRV(const std::string& placement, eng::Delegate<void()> rewardAction) = 0;
         // GameManager.ProcessGameItems: the item store, then the piggy bank.
         virtual void ProcessGameItems(const GameItemList& items) = 0;
+        // GameManager.EnergyManager, .SpinManager and .PerfectStreakManager;
+        // null when the template holds none.
+        virtual GameEnergyManager* GetEnergyManager() { return nullptr; }
+        virtual GameSpinManager* GetSpinManager() { return nullptr; }
+        virtual GamePerfectStreakManager* GetPerfectStreakManager() { return nullptr; }
+        // The game's purchase manager reports that it is initialised.
+        virtual bool IsPurchaseManagerInitialized() { return false; }
     };
 
     template <class T>

@@ -615,6 +615,13 @@ void GameManager::UpdateProfileLevel() {
 // ---- what the other layers read ----
 
 GamePiggyBankManager* GameManager::PiggyBankManager() { return PiggyBankManagerRef.Get(); }
+GameEnergyManager* GameManager::GetEnergyManager() { return EnergyManager.Get(); }
+GameSpinManager* GameManager::GetSpinManager() { return SpinManager.Get(); }
+GamePerfectStreakManager* GameManager::GetPerfectStreakManager() { return PerfectStreakManager.Get(); }
+bool GameManager::IsPurchaseManagerInitialized() {
+    GameIAPManager* iap = IAPManager.Get();
+    return iap && iap->IsInitialized();
+}
 
 int GameManager::GetMainLevelNumber() const {
     GameMainLevelManager* main = MainLevelManager.Get();

@@ -173,6 +173,10 @@ public:
 
     // ---- what the other layers read through their links ----
     GamePiggyBankManager* PiggyBankManager() override;
+    GameEnergyManager* GetEnergyManager() override;
+    GameSpinManager* GetSpinManager() override;
+    GamePerfectStreakManager* GetPerfectStreakManager() override;
+    bool IsPurchaseManagerInitialized() override;
     bool TryShowRV(const std::string& placement, eng::Delegate<void()> rewardAction) override;
     ::AudioManager* GetAudioManager() override { return AudioManagerRef.Get(); }
     ::IntAdManager* GetIntAdManager() override { return IntAdManagerRef.Get(); }

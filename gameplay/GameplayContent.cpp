@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "features/energy/EnergyUsePrompt.h"
+#include "features/energy/EnergyViewTemplates.h"
 #include "gameplay/BoosterBuyPopup.h"
 #include "gameplay/CountDownManager.h"
 #include "gameplay/FailResultView.h"
@@ -336,7 +337,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     views->ReviveView->_gameLifeRef = chancesGo->transformAs<eng::RectTransform>();
     views->FailResultView = ResultViewTemplates::BuildFailResultView(canvas);
     views->BoosterBuyPopup = ResultViewTemplates::BuildBoosterBuyPopup(canvas);
-    views->EnergyUsePrompt = PlayViewTemplates::BuildEnergyUsePrompt(canvas);
+    views->EnergyUsePrompt = EnergyViewTemplates::BuildEnergyUsePrompt(canvas);
     // Health and countdown popups are drawn above the result views.
     health->RevivePopup->transform().SetAsLastSibling();
     countdown->RevivePopup->transform().SetAsLastSibling();

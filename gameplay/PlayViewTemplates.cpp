@@ -4,7 +4,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "features/energy/EnergyUsePrompt.h"
 #include "gameplay/FocusSlotView.h"
 #include "gameplay/GameplayViewManager.h"
 #include "ui_kit/KitArt.h"
@@ -71,26 +70,6 @@ FocusSlotView* BuildFocusSlotView(GameObject* canvas, Camera* camera) {
     place->_canvasRectTransform = canvas->transformAs<RectTransform>();
     view->_viewportTransformer = place;
     return view;
-}
-
-EnergyUsePrompt* BuildEnergyUsePrompt(GameObject* canvas) {
-    Engine::BuildScope scope(Engine::Current());
-    GameObject* root = KT::Stretched("EnergyUsePrompt", canvas);
-    auto* prompt = root->AddComponent<EnergyUsePrompt>();
-    prompt->_canvasGroup = Group(root);
-    KT::Stretched("Dim", root)->AddComponent<Image>()->SetColor(KitArt::kDim);
-    GameObject* content = KT::Element("Content", root, {0, 0}, {840, 700});
-    prompt->_contentRectTransform = content->transformAs<RectTransform>();
-    GameObject* panel = KT::Element("Panel", content, {0, 0}, {840, 700});
-    KT::Sliced(panel, KitArt::Rounded(), KitArt::kPaper);
-    KT::Label(KT::Element("Title", panel, {0, 250}, {760, 100}), "放弃本关？", KitArt::kTitleSize, KitArt::kInk);
-    KT::Label(KT::Element("Text", panel, {0, 90}, {740, 160}), "放弃会消耗 1 点体力", KitArt::kBodySize, KitArt::kInk);
-    prompt->_actionButton = KT::RaisedButton(panel, "ActionButton", "放弃", {0, -110}, {520, 140}, KitArt::kRed,
-                                             Color::Hex(0xA93237), KitArt::kLight);
-    prompt->_closeButton = KT::RaisedButton(panel, "CloseButton", "继续", {0, -270}, {520, 120}, KitArt::kEnergy,
-                                            KitArt::kEnergyDark, KitArt::kLight);
-    prompt->ImmediateHide();
-    return prompt;
 }
 
 void BuildTutorialMarks(GameplayViewManager& views, GameObject* canvas, GameObject* toggle, GameObject* counter) {

@@ -48,17 +48,7 @@ void PiggyBankButton::OnDestroy() {
 
 void PiggyBankButton::Update() {
     RectTransform* icon = _iconTransform.Get();
-    if (!icon) return;
-    if (!iconRestKnown_) {
-        iconRest_ = icon->localPosition();
-        iconRestKnown_ = true;
-    }
-    // A gentle sway: the drift of adding 0.1 sin(5t) each frame at 60 frames
-    // a second, computed from the time so every frame rate shows the same.
-    const float t = static_cast<float>(Time::time());
-    const float s = std::sin(5 * t);
-    icon->SetLocalPosition({iconRest_.x + 1.2f * (1 - std::cos(5 * t)), iconRest_.y, iconRest_.z});
-    if (!twitch_) icon->SetLocalScale({1 - 0.02f * s, 1 + 0.02f * s, 1});
+    if (icon) idle_.Apply(*icon, static_cast<float>(Time::time()), !twitch_);
 }
 
 RectTransform* PiggyBankButton::Rect() const {
@@ -164,7 +154,8 @@ namespace {
 // The art direction's colours for this button.
 constexpr Color kPanel = Color::Hex(0x3B4663);
 constexpr Color kBarBack = Color::Hex(0x232A3A);
-constexpr Color kPiggy = Color::Hex(0xF08CB0);  // piggy-bank coins' accent
+// The piggy-bank coins' accent, in the deep shade that keeps the count readable.
+constexpr Color kPiggy = Color::Hex(0xC25A82);
 constexpr float kCountSize = 28;
 
 Sprite Panel() { return Sprite{"builtin/panel", {64, 64}, {24, 24, 24, 24}}; }

@@ -1,6 +1,6 @@
 #pragma once
 // The piggy bank's side button (home page and win view): a piggy icon that
-// sways a little, the bank's bar with its count, a notice badge once full.
+// sways a little about its rest, the bank's bar with its count, a notice badge once full.
 // It slides in from the screen edge along x. It reads the bank through the
 // game manager's piggy-bank manager and shows nothing without one.
 #include <cstdint>
@@ -15,6 +15,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBehaviour.h"
+#include "features/piggy_bank/PiggyBankIdleMotion.h"
 
 class PiggyBankButton : public eng::UiBehaviour {
 public:
@@ -86,6 +87,5 @@ private:
     eng::Tween barTween_;
     eng::Sequence twitch_;
     float barValue_ = 0;
-    eng::Vec3 iconRest_{};
-    bool iconRestKnown_ = false;
+    PiggyBankIdleMotion idle_;
 };

@@ -22,7 +22,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "features/FeatureLinks.h"
+#include "features/energy/GameEnergyManager.h"
 #include "features/piggy_bank/GamePiggyBankManager.h"
+#include "features/spin/GameSpinManager.h"
+#include "features/streak/GamePerfectStreakManager.h"
 #include "level/LevelTemplate.h"
 #include "level/MainLevelLinks.h"
 #include "services/PersonalDataManager.h"
@@ -55,6 +58,10 @@ public:
 class FakeGameManager : public eng::Component, public FeatureLinks::GameManager {
 public:
     eng::Ref<GamePiggyBankManager> piggy;
+    eng::Ref<GameEnergyManager> energy;
+    eng::Ref<GameSpinManager> spin;
+    eng::Ref<GamePerfectStreakManager> streak;
+    bool purchaseInitialized = false;
     bool videoReady = true;
     std::vector<std::string> placements;
     std::vector<eng::Delegate<void()>> pendingRewards;
@@ -62,6 +69,10 @@ public:
     std::vector<std::string> events;
 
     GamePiggyBankManager* PiggyBankManager() override { return piggy.Get(); }
+    GameEnergyManager* GetEnergyManager() override { return energy.Get(); }
+    GameSpinManager* GetSpinManager() override { return spin.Get(); }
+    GamePerfectStreakManager* GetPerfectStreakManager() override { return streak.Get(); }
+    bool IsPurchaseManagerInitialized() override { return purchaseInitialized; }
     bool TryShowRV(const std::string& placement, eng::Delegate<void()> rewardAction) override {
         placements.push_back(placement);
         if (!videoReady) return false;

@@ -1,0 +1,119 @@
+// The feature popups drawn as a phone shows them, on a plain phone and on a
+// notched one: the refill popup, the spin popup while the wheel turns and
+// once it rests on its reward, and the piggy bank's popup filling and full.
+// Every picture is saved beside the test binary for a look, must use only
+// sprites that exist (no magenta placeholder) and matches its reference.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "features/energy/EnergyViewTemplates.h"
+#include "features/energy/RefillEnergyPopup.h"
+#include "features/piggy_bank/PiggyBankPopup.h"
+#include "features/piggy_bank/PiggyBankViewTemplates.h"
+#include "features/spin/SpinPopup.h"
+#include "features/spin/SpinViewTemplates.h"
+#include "support/PictureCompare.h"
+#include "tests/features/views/ViewsFixture.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kReferences = fs::path(CASETOWN_SOURCE_DIR) / "tests/features/views/reference";
+
+struct Phone {
+    const char* name;
+    int width, height, top, bottom;
+};
+const Phone kPhones[] = {{"", 1080, 1920, 0, 0}, {"_notch", 1170, 2532, 141, 102}};
+
+class FeatureViewsPictureTest : public viewtest::ViewsTest, public ::testing::WithParamInterface<Phone> {
+protected:
+    void Check(const std::string& name) {
+        const std::string file = name + GetParam().name + ".png";
+        PixelImage picture = Picture();
+        ASSERT_TRUE(picture.SavePng(testsupport::BesideTestBinary(file)));
+        int magenta = 0;
+        for (int y = 0; y < picture.height(); y += 2)
+            for (int x = 0; x < picture.width(); x += 2) {
+                Rgba8 p = picture.At(x, y);
+                magenta += p.r > 240 && p.g < 16 && p.b > 240;
+            }
+        EXPECT_EQ(magenta, 0) << file;
+        testsupport::ExpectMatchesReference(picture, kReferences / file);
+    }
+    void OpenPhone() {
+        const Phone& p = GetParam();
+        Open(p.width, p.height, p.top, p.bottom, true);
+    }
+};
+
+TEST_P(FeatureViewsPictureTest, RefillPopup) {
+    OpenPhone();
+    // Two of five, the next one in 100 s.
+    energy->EnergyData.SetCurrEnergy(2);
+    energy->EnergyData.SetRefillStartEpoch(static_cast<int32_t>(EnergyData::Now() - 80));
+    RefillEnergyPopup* popup = EnergyViewTemplates::BuildRefillEnergyPopup(canvas);
+    Frames(1);
+    popup->SetupView(energy->EnergyData, energy->RefillPayOption);
+    popup->AnimateShow();
+    Seconds(1);
+    Check("refill_popup");
+}
+
+TEST_P(FeatureViewsPictureTest, SpinPopupTurningAndAtRest) {
+    OpenPhone();
+    SetMainLevel(8);
+    spin->ApplyFixedSettings();
+    spin->RefreshSpinData();
+    spin->AddValue(3);
+    SpinPopup* popup = SpinViewTemplates::BuildSpinPopup(canvas);
+    popup->SetRandomSeed(7);
+    Frames(1);
+    popup->UpdateViewByCurrentData();
+    popup->AnimateShow();
+    Seconds(1);
+    Check("spin_popup_ready");
+    // The menu's spin: the button goes, the wheel turns to the big coins.
+    const GameItemList before = store->GetClonedGameItems();
+    popup->SetSpinButtonActive(false);
+    Tween turn = popup->AnimateSpin(6);
+    Seconds(1.2);
+    Check("spin_popup_turning");
+    Seconds(5);
+    ASSERT_FALSE(turn.IsActive());
+    popup->AnimateReward(before, 6, GameItem(GameItemType::Coin, 400));
+    Seconds(0.5);
+    Check("spin_popup_reward");
+    Seconds(3.5);
+    popup->SetClosable(true);
+    Seconds(1);
+    Check("spin_popup_at_rest");
+}
+
+TEST_P(FeatureViewsPictureTest, PiggyBankPopupFillingAndFull) {
+    OpenPhone();
+    piggy->ApplyFixedSettings();
+    piggy->RefreshPiggyBankData();
+    piggy->SetPiggyBankValue(540);
+    PiggyBankPopup* popup = PiggyBankViewTemplates::BuildPiggyBankPopup(canvas);
+    Frames(1);
+    popup->UpdateViewByCurrentData();
+    popup->AnimateShow();
+    Seconds(1);
+    Check("piggy_popup");
+    piggy->SetPiggyBankValue(600);
+    popup->UpdateViewByCurrentData();
+    Seconds(0.5);
+    Check("piggy_popup_full");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, FeatureViewsPictureTest, ::testing::ValuesIn(kPhones),
+                         [](const ::testing::TestParamInfo<Phone>& info) {
+                             return std::string(info.param.name).empty() ? std::string("Plain")
+                                                                         : std::string("Notched");
+                         });
+
+} // namespace

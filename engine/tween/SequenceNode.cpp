@@ -125,9 +125,13 @@ void SequenceNode::ResetCycle() {
 
 void SequenceNode::MoveCycle(double from, double to, TweenPass& pass) {
     if (to >= from) {
+        // The length is kept in single precision and the places in double, so
+        // at the end a last step can sit a rounding past it: the end of the
+        // cycle is the end of every step in it.
+        const bool atEnd = to >= static_cast<double>(duration);
         for (auto& i : items_) {
             if (pass.Aborted() || LinkDead()) return;
-            if (i.at > to) break;
+            if (i.at > to && !atEnd) break;
             if (!i.node) {
                 if (!i.passed) {
                     i.passed = true;
@@ -137,7 +141,7 @@ void SequenceNode::MoveCycle(double from, double to, TweenPass& pass) {
             }
             TweenNode& n = *i.node;
             double end = n.Total();
-            double t = std::min(to - i.at, end);
+            double t = atEnd ? end : std::min(to - i.at, end);
             if (!n.started || t != n.pos || (t >= end && !n.completed)) n.MoveTo(t, true, pass);
         }
         return;

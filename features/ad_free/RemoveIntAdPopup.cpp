@@ -48,9 +48,16 @@ void RemoveIntAdPopup::OnEnable() {
     Refresh();
     UpdateTimer();
     tick_ = StartRoutine(Tick());
+    // A claim or a video while it shows is seen at once.
+    if (RemoveIntAdManager* manager = RemoveIntAdManager::Instance())
+        changed_ = manager->OnChange.Add(this, [this] {
+            Refresh();
+            UpdateTimer();
+        });
 }
 
 void RemoveIntAdPopup::OnDisable() {
+    changed_.Disconnect();
     StopRoutine(tick_);
     // Shown again, it scales from nothing to its rest, not to where a cut-short show stopped.
     showTween_.Kill();

@@ -1,10 +1,12 @@
 #pragma once
 // The ad-free missions' popup, a plain view shown by switching its object on:
 // today's videos out of ten with their bar, one row per mission, and the
-// ad-free time left, counted down once a second while it is shown. Nothing in
-// the game opens it yet; its close button switches it off again.
+// ad-free time left, counted down once a second while it is shown; a claim
+// or a video while it shows is seen at once. Nothing in the game opens it
+// yet; its close button switches it off again.
 #include <vector>
 
+#include "engine/core/Multicast.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Template.h"
 #include "engine/tween/Tween.h"
@@ -45,4 +47,5 @@ private:
     eng::Tween barTween_;
     eng::Tween showTween_;
     eng::RoutineHandle tick_;
+    eng::Connection changed_;
 };

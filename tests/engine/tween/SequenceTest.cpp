@@ -216,6 +216,29 @@ TEST_F(SequenceTest, EveryChangeToARunningSequenceIsRefusedWithALogLine) {
     }
 }
 
+TEST_F(SequenceTest, StepsEndingWithTheSequenceReachTheirEnd) {
+    // The sequence keeps its length in single precision, its steps' places in
+    // double: a last step or callback placed where the rounding falls below
+    // it must still finish when the sequence does.
+    for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(k);
+        Fresh();
+        const float at = 0.35f + 0.5f + 0.6f * static_cast<float>(k % 15) + 0.01f * static_cast<float>(k);
+        int stepDone = 0, callbacks = 0;
+        bool done = false;
+        Sequence s = Sequence::Create(Unbound);
+        s.Append(Step("pulse", 0.35f))
+            .Insert(at, Step("fly", 0.9f).OnComplete(Unbound, [&] { ++stepDone; }))
+            .InsertCallback(at + 0.9f, Unbound, [&] { ++callbacks; })
+            .OnComplete(Unbound, [&] { done = true; });
+        Seconds(static_cast<double>(at) + 2);
+        EXPECT_TRUE(done);
+        EXPECT_EQ(stepDone, 1);
+        EXPECT_EQ(callbacks, 1);
+        EXPECT_FLOAT_EQ(values["fly"], 1);
+    }
+}
+
 TEST_F(SequenceTest, CallbacksRunInPlaceOrder) {
     Sequence s = Sequence::Create(Unbound);
     s.AppendCallback(Unbound, Note("append@0"))

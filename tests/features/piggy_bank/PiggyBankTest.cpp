@@ -294,24 +294,39 @@ TEST_F(PiggyBankViewTest, TheBarRunsToTheCoinsWon) {
     EXPECT_EQ(BarText(), "<color=#FFFF00>10</color>/600");
 }
 
-TEST_F(PiggyBankViewTest, TheIconSwaysTheSameAtEveryFrameRate) {
-    const Vec3 rest = button->_iconTransform->localPosition();
-    // The widest sway over two seconds at `fps` frames a second.
-    auto widest = [&](int fps) {
-        float w = 0;
-        for (int i = 0; i < 2 * fps; ++i) {
-            engine->RunFrames(1, 1.0 / fps);
-            w = std::max(w, std::fabs(button->_iconTransform->localPosition().x - rest.x));
-        }
-        return w;
+TEST_F(PiggyBankViewTest, TheIconSwaysAboutItsRestTheSameAtEveryFrameRate) {
+    // Where the button's template puts the icon.
+    const Vec3 rest{0, 20, 0};
+    struct Sway {
+        float most = -1e9f, least = 1e9f, mean = 0;
     };
-    const float at60 = widest(60), at240 = widest(240), at20 = widest(20);
-    EXPECT_GT(at60, 2.f);
-    EXPECT_LE(at60, 2.41f);
-    EXPECT_NEAR(at240, at60, 0.05f);
-    EXPECT_NEAR(at20, at60, 0.2f);
-    const Vec3 s = button->_iconTransform->localScale();
-    EXPECT_NEAR(s.x + s.y, 2.f, 1e-4f);  // squashes one way as it stretches the other
+    // Two whole swings at `fps` frames a second: how far it goes to each
+    // side of its rest, and where it is on average.
+    auto sway = [&](int fps) {
+        Sway s;
+        const int frames = static_cast<int>(std::lround(4 * 3.14159265 / 5 * fps));
+        for (int i = 0; i < frames; ++i) {
+            engine->RunFrames(1, 1.0 / fps);
+            const float dx = button->_iconTransform->localPosition().x - rest.x;
+            s.most = std::max(s.most, dx);
+            s.least = std::min(s.least, dx);
+            s.mean += dx / static_cast<float>(frames);
+        }
+        return s;
+    };
+    for (int fps : {20, 60, 240}) {
+        SCOPED_TRACE(fps);
+        const Sway s = sway(fps);
+        // The speed of adding 0.1 sin(5t) a frame at 60 frames a second,
+        // swinging evenly about the rest instead of drifting to one side.
+        EXPECT_NEAR(s.most, 1.2f, 0.05f);
+        EXPECT_NEAR(s.least, -1.2f, 0.05f);
+        EXPECT_NEAR(s.mean, 0, 0.15f);
+        EXPECT_FLOAT_EQ(button->_iconTransform->localPosition().y, rest.y);
+    }
+    const Vec3 scale = button->_iconTransform->localScale();
+    EXPECT_NEAR(scale.x + scale.y, 2.f, 1e-4f);  // squashes one way as it stretches the other
+    EXPECT_LE(std::fabs(scale.x - 1), 0.0201f);
 }
 
 } // namespace

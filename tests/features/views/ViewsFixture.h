@@ -111,6 +111,12 @@ protected:
             engine->RunFrames(1, 1 / fps);
         }
     }
+    // Moves the clock by `seconds` at once, then runs one frame: hours pass
+    // for what only reads the clock without stepping a frame for each.
+    void Leap(double seconds) {
+        clockMs_ += seconds * 1000;
+        Pass(1.0 / 60);
+    }
     int64_t NowEpoch() const { return static_cast<int64_t>(std::floor(clockMs_ / 1000)); }
 
     eng::PixelImage Picture() {

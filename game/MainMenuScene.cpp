@@ -1,5 +1,7 @@
 #include "game/MainMenuScene.h"
 
+#include <vector>
+
 #include "core/GameConfig.h"
 #include "core/L10NString.h"
 #include "game/FullLoadingGameInitHandler.h"
@@ -107,7 +109,7 @@ ShopParts BuildShopCanvas(GameObject* parent) {
     shop->AddComponent<Image>()->SetColor(KitArt::kBackground);
     GameObject* safe = M::SafePanel("Safe", shop);
     auto* header = GameObject::Create<RectTransform>("Header", safe);
-    header->transformAs<RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -M::kTopBarHeight}, {0, 130});
+    header->transformAs<RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 140});
     K::Label(K::Element("Title", header, {0, 0}, {700, 100}), T("UI/menu.tab_shop", "商店"), KitArt::kTitleSize,
              KitArt::kLight);
     GameObject* close = K::Element("CloseButton", header, {460, 0}, {104, 104});
@@ -118,10 +120,12 @@ ShopParts BuildShopCanvas(GameObject* parent) {
 
     GameObject* window = K::Stretched("ShopWindow", safe);
     auto* windowRect = window->transformAs<RectTransform>();
-    windowRect->SetOffsetMin({30, M::kTabBarHeight + 30});
-    windowRect->SetOffsetMax({-30, -(M::kTopBarHeight + 150)});
+    // Down to the bottom: over another page the shop covers all of it, and
+    // as a page the tab bar lies over its lower part.
+    windowRect->SetOffsetMin({30, 30});
+    windowRect->SetOffsetMax({-30, -160});
     K::Sliced(window, KitArt::Rounded(), KitArt::kPanel)->SetRaycastTarget(false);
-    GameObject* body = K::Element("Placeholder", window, {0, 60}, {900, 600});
+    GameObject* body = K::Element("Placeholder", window, {0, M::kTabBarHeight / 2 + 40}, {900, 600});
     GameObject* halo = K::Element("Halo", body, {0, 120}, {340, 340});
     K::Picture(halo, KitArt::Circle(), KitArt::kPanelLight);
     K::Picture(K::Element("Icon", halo, {0, 6}, {230, 230}), MenuArt::TabShop());
@@ -182,7 +186,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     ShopParts shop = BuildShopCanvas(canvas);
     auto* shopPage = managerGo->AddComponent<MenuShopManager>();
     auto* shopPopupPage = managerGo->AddComponent<MenuShopPopupManager>();
-    for (MenuShopPage* page : {static_cast<MenuShopPage*>(shopPage), static_cast<MenuShopPage*>(shopPopupPage)}) {
+    std::vector<MenuShopPage*> shopPages = {shopPage, shopPopupPage};
+    for (MenuShopPage* page : shopPages) {
         page->_shopCanvas = shop.canvas;
         page->_menuGO = shop.menu;
         page->_shopCloseButton = shop.close;
@@ -200,6 +205,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     manager->_hammerView = top.hammers;
     manager->_noAdsView = top.noAds;
     manager->_settingButton = top.settingButton;
+    // Everything in the shop is paid by video: its own title takes the top bar's place.
+    for (MenuShopPage* page : shopPages) page->_menuDisabledGOs.emplace_back(top.root);
     MainMenuTab* tab = M::BuildTabBar(
         frame, {{MainMenuContentType::Shop, "ShopTab", T("UI/menu.tab_shop", "商店"), MenuArt::TabShop(), true},
                 {MainMenuContentType::DailyChallenge, "DailyChallengeTab", T("UI/menu.tab_daily", "每日挑战"),

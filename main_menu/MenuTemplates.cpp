@@ -101,6 +101,15 @@ GameObject* CreateConfirmPopup(std::string name, GameObject* parent) {
     return &K::BuildTipPopup(parent, name)->gameObject();
 }
 
+// What it confirms cannot be undone: its button is red.
+void PaintConfirmPopup(GameObject& root) {
+    const std::pair<const char*, Color> parts[] = {{"Content/Panel/ActionButton/Body/Lip", Darker(KitArt::kRed)},
+                                                   {"Content/Panel/ActionButton/Body/Face", KitArt::kRed}};
+    for (const auto& [path, color] : parts)
+        if (GameObject* go = root.FindChild(path))
+            if (Image* img = go->GetComponent<Image>()) img->SetColor(color);
+}
+
 } // namespace
 
 GameObject* SafePanel(const std::string& name, GameObject* parent) {
@@ -165,6 +174,8 @@ TopBar BuildTopBar(GameObject* safe) {
                                       KitArt::kSteelDark, KitArt::kLight);
     setting->rectTransform().Set({1, 1}, {1, 1}, {0.5f, 0.5f}, {-30 - 58, -30 - 50}, {116, 116});
     GameObject* face = setting->gameObject().FindChild("Body/Face");
+    // A picture button: the shine's band would cross its picture.
+    if (GameObject* shine = face->FindChild("Shine")) shine->SetActive(false);
     Icon(face, "Icon", MenuArt::Gear(), {0, 0}, 92);
     bar.settingButton = setting;
     return bar;
@@ -207,8 +218,6 @@ MainMenuTab* BuildTabBar(GameObject* safe, const std::vector<TabSpec>& tabs) {
 
         GameObject* back = K::Element("ActiveBackground", itemGo, {0, 14}, {width - 16, kTabBarHeight + 12});
         Plain(back, KitArt::kPanelLight);
-        GameObject* accent = K::Element("Accent", back, {0, (kTabBarHeight + 12) / 2 - 6}, {width - 76, 8});
-        Plain(accent, KitArt::kGold);
         CanvasGroup* backGroup = Group(back);
         backGroup->SetBlocksRaycasts(false);
         item->_activeBackgroundCanvasGroup = backGroup;
@@ -264,7 +273,7 @@ MenuStandInPage* BuildStandInPage(GameObject* canvas, const std::string& name, M
 SettingPopup* BuildSettingPopup(GameObject* canvas) {
     Engine::BuildScope scope(Engine::Current());
     SettingPopup* popup = nullptr;
-    PopupFrame f = Frame(canvas, "SettingPopup", {900, 1300}, T("UI/setting.title", "设置"), popup);
+    PopupFrame f = Frame(canvas, "SettingPopup", {900, 1220}, T("UI/setting.title", "设置"), popup);
     popup->_closeButton = f.close;
     // A switch shows its state in its word and in the rounded border round it.
     popup->_enabledBorderColor = KitArt::kEnergy;
@@ -280,12 +289,12 @@ SettingPopup* BuildSettingPopup(GameObject* canvas) {
         button = b;
         state = b->gameObject().FindChild("Body/Face/Label")->GetComponent<Text>();
     };
-    toggle("Sound", MenuArt::Sound(), T("UI/setting.sound", "声音"), 390, popup->_soundButton,
+    toggle("Sound", MenuArt::Sound(), T("UI/setting.sound", "声音"), 355, popup->_soundButton,
            popup->_soundButtonBorder, popup->_soundStateText);
-    toggle("Haptic", MenuArt::Vibrate(), T("UI/setting.haptic", "振动"), 220, popup->_hapticButton,
+    toggle("Haptic", MenuArt::Vibrate(), T("UI/setting.haptic", "振动"), 185, popup->_hapticButton,
            popup->_hapticButtonBorder, popup->_hapticStateText);
 
-    GameObject* languageRow = SettingRow(f.panel, "Language", MenuArt::Language(), T("UI/setting.language", "语言"), 50);
+    GameObject* languageRow = SettingRow(f.panel, "Language", MenuArt::Language(), T("UI/setting.language", "语言"), 15);
     Button* language = OutlinedButton(languageRow, "LanguageButton", "", {200, 4}, {340, 100}, KitArt::kSteel);
     GameObject* face = language->gameObject().FindChild("Body/Face");
     popup->_languageImage = K::Picture(K::Element("Flag", face, {-112, 0}, {84, 56}), MenuArt::FlagZh());
@@ -294,19 +303,21 @@ SettingPopup* BuildSettingPopup(GameObject* canvas) {
     popup->_languageButton = language;
 
     popup->_restorePurchaseButton = K::RaisedButton(f.panel, "RestorePurchaseButton",
-                                                    T("UI/setting.restore_purchase", "恢复购买"), {-205, -140},
+                                                    T("UI/setting.restore_purchase", "恢复购买"), {-205, -170},
                                                     {390, 120}, KitArt::kSteel, KitArt::kSteelDark, KitArt::kLight);
-    popup->_privacyButton = K::RaisedButton(f.panel, "PrivacyButton", T("UI/setting.privacy", "隐私政策"), {205, -140},
+    popup->_privacyButton = K::RaisedButton(f.panel, "PrivacyButton", T("UI/setting.privacy", "隐私政策"), {205, -170},
                                             {390, 120}, KitArt::kSteel, KitArt::kSteelDark, KitArt::kLight);
     Button* remove = OutlinedButton(f.panel, "DeleteProgressButton", T("UI/setting.delete_progress", "删除进度"),
-                                    {0, -310}, {800, 120}, KitArt::kRed);
+                                    {0, -335}, {800, 120}, KitArt::kRed);
+    // Regular: the bold of its dense first character runs its strokes together.
+    remove->gameObject().FindChild("Body/Face/Label")->GetComponent<Text>()->SetBold(false);
     auto* deleteProgress = remove->gameObject().AddComponent<DeleteProgressButton>();
     deleteProgress->_settingPopup = popup;
     deleteProgress->_button = remove;
-    deleteProgress->_tipPopupPrefab = {"DeleteProgressConfirm", [](GameObject&) {}, &CreateConfirmPopup};
+    deleteProgress->_tipPopupPrefab = {"DeleteProgressConfirm", &PaintConfirmPopup, &CreateConfirmPopup};
     popup->_deleteProgressButton = deleteProgress;
 
-    Text* version = K::Label(K::Element("VersionText", f.panel, {0, -500}, {780, 110}), "", KitArt::kLabelSize,
+    Text* version = K::Label(K::Element("VersionText", f.panel, {0, -500}, {780, 100}), "", KitArt::kLabelSize,
                              KitArt::kInkSoft, false);
     version->SetVerticalOverflow(Text::VerticalWrap::Overflow);
     popup->_versionText = version;
@@ -317,7 +328,7 @@ SettingPopup* BuildSettingPopup(GameObject* canvas) {
 LanguagePopup* BuildLanguagePopup(GameObject* canvas) {
     Engine::BuildScope scope(Engine::Current());
     LanguagePopup* popup = nullptr;
-    PopupFrame f = Frame(canvas, "LanguagePopup", {840, 760}, T("UI/language.title", "选择语言"), popup);
+    PopupFrame f = Frame(canvas, "LanguagePopup", {840, 660}, T("UI/language.title", "选择语言"), popup);
     popup->_closeButton = f.close;
     struct Entry {
         SystemLanguage language;
@@ -327,7 +338,7 @@ LanguagePopup* BuildLanguagePopup(GameObject* canvas) {
     };
     const Entry entries[] = {{SystemLanguage::Chinese, "Chinese", "中文", MenuArt::FlagZh()},
                              {SystemLanguage::English, "English", "English", MenuArt::FlagEn()}};
-    float y = 90;
+    float y = 60;
     for (const Entry& e : entries) {
         GameObject* row = K::Element(e.name, f.panel, {0, y}, {740, 160});
         K::Sliced(row, KitArt::Rounded(), KitArt::kPaperSlot);

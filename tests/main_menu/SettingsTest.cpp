@@ -193,7 +193,7 @@ TEST_F(SettingsTest, DeletingAsksFirstAndConfirmedForgetsThePlayer) {
     EXPECT_EQ(question->gameObject().GetSiblingIndex(), question->gameObject().parent()->childCount() - 1)
         << "drawn above the settings";
     EXPECT_EQ(question->_titleText->text(), "警告");
-    EXPECT_EQ(question->_descText->text(), "注意！你的全部游戏进度将被永久删除！");
+    EXPECT_EQ(question->_descText->text(), "注意！全部游戏进度将被永久删除！");
     EXPECT_EQ(question->_buttonText->text(), "确认");
     EXPECT_TRUE(question->_closeButton->gameObject().activeSelf());
     EXPECT_FALSE(engine->QuitRequested()) << "nothing yet";

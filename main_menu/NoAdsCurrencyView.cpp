@@ -1,5 +1,8 @@
 #include "main_menu/NoAdsCurrencyView.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/IntExtension.h"
 #include "engine/tween/Tweens.h"
 #include "engine/tween/UiTweens.h"

@@ -328,7 +328,7 @@ SettingPopup* BuildSettingPopup(GameObject* canvas) {
 LanguagePopup* BuildLanguagePopup(GameObject* canvas) {
     Engine::BuildScope scope(Engine::Current());
     LanguagePopup* popup = nullptr;
-    PopupFrame f = Frame(canvas, "LanguagePopup", {840, 660}, T("UI/language.title", "选择语言"), popup);
+    PopupFrame f = Frame(canvas, "LanguagePopup", {840, 620}, T("UI/language.title", "选择语言"), popup);
     popup->_closeButton = f.close;
     struct Entry {
         SystemLanguage language;
@@ -338,7 +338,7 @@ LanguagePopup* BuildLanguagePopup(GameObject* canvas) {
     };
     const Entry entries[] = {{SystemLanguage::Chinese, "Chinese", "中文", MenuArt::FlagZh()},
                              {SystemLanguage::English, "English", "English", MenuArt::FlagEn()}};
-    float y = 60;
+    float y = 40;
     for (const Entry& e : entries) {
         GameObject* row = K::Element(e.name, f.panel, {0, y}, {740, 160});
         K::Sliced(row, KitArt::Rounded(), KitArt::kPaperSlot);

@@ -35,11 +35,11 @@ void BuildRow(GameObject& root) {
     picture->SetActive(false);
     GameObject* videoIcon = KT::Element("Video", &root, {-360, 0}, {84, 84});
     KT::Picture(videoIcon, FV::Art("video_ink.png", {128, 128}));
-    Text* mission = KT::Label(KT::Element("Mission", &root, {-150, 0}, {320, 100}), "", KitArt::kBodySize,
+    Text* mission = KT::Label(KT::Element("Mission", &root, {-155, 0}, {310, 100}), "", KitArt::kBodySize - 4,
                               KitArt::kInk, true, TextAnchor::MiddleLeft);
     // What it grants: ad-free time.
-    KT::Picture(KT::Element("Clock", &root, {60, 0}, {64, 64}), FV::Art("clock.png", {96, 96}));
-    Text* reward = KT::Label(KT::Element("Reward", &root, {160, 0}, {130, 100}), "", KitArt::kBodySize + 6,
+    KT::Picture(KT::Element("Clock", &root, {36, 0}, {64, 64}), FV::Art("clock.png", {96, 96}));
+    Text* reward = KT::Label(KT::Element("Reward", &root, {134, 0}, {130, 100}), "", KitArt::kBodySize + 2,
                              KitArt::kInk, true, TextAnchor::MiddleLeft);
     reward->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
     // Its state, which is also its button.

@@ -52,7 +52,10 @@ void PerfectStreakProgressPopup::StartIntro() {
     if (GameObject* content = _contentGO.Get()) content->SetActive(false);
     RectTransform* shield = _introShieldView.Get();
     if (RectTransform* ref = _introShieldRef.Get(); shield && ref) {
-        shield->SetPosition(ref->position());
+        // The popup is still growing from nothing as it shows, so world
+        // places all meet in its centre: beside its mark, take the mark's own.
+        if (shield->parent() == ref->parent()) shield->SetLocalPosition(ref->localPosition());
+        else shield->SetPosition(ref->position());
         shield->SetLocalScale(ref->localScale());
     }
     if (Button* close = _closeButton.Get()) close->transform().SetLocalScale({0, 0, 0});

@@ -1,18 +1,26 @@
 // The feature popups drawn as a phone shows them, on a plain phone and on a
 // notched one: the refill popup, the spin popup while the wheel turns and
-// once it rests on its reward, and the piggy bank's popup filling and full.
+// once it rests on its reward, the piggy bank's popup filling and full, the
+// ad-free missions and the streak's shield intro.
 // Every picture is saved beside the test binary for a look, must use only
 // sprites that exist (no magenta placeholder) and matches its reference.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "engine/core/GameObject.h"
+#include "features/ad_free/AdFreeViewTemplates.h"
+#include "features/ad_free/RemoveIntAdManager.h"
+#include "features/ad_free/RemoveIntAdMissionItem.h"
+#include "features/ad_free/RemoveIntAdPopup.h"
 #include "features/energy/EnergyViewTemplates.h"
 #include "features/energy/RefillEnergyPopup.h"
 #include "features/piggy_bank/PiggyBankPopup.h"
 #include "features/piggy_bank/PiggyBankViewTemplates.h"
 #include "features/spin/SpinPopup.h"
 #include "features/spin/SpinViewTemplates.h"
+#include "features/streak/PerfectStreakProgressPopup.h"
+#include "features/streak/StreakViewTemplates.h"
 #include "support/PictureCompare.h"
 #include "tests/features/views/ViewsFixture.h"
 
@@ -108,6 +116,50 @@ TEST_P(FeatureViewsPictureTest, PiggyBankPopupFillingAndFull) {
     popup->UpdateViewByCurrentData();
     Seconds(0.5);
     Check("piggy_popup_full");
+}
+
+TEST_P(FeatureViewsPictureTest, AdFreeMissionsWithTheirWidestTexts) {
+    OpenPhone();
+    auto* manager = GameObject::Create("RemoveIntAdManager")->AddComponent<RemoveIntAdManager>();
+    RemoveIntAdManager::Values v;
+    for (auto [require, reward] : std::vector<std::pair<int, int>>{{1, 600}, {3, 3599}, {5, 3600}, {10, 7200}})
+        v._configs.push_back({require, reward, ""});
+    manager->ApplyValues(v);
+    for (int i = 0; i < 3; ++i) manager->OnRewardedAdSuccess();
+    manager->ClaimReward(0);
+    RemoveIntAdPopup* popup = AdFreeViewTemplates::BuildRemoveIntAdPopup(canvas);
+    popup->gameObject().SetActive(true);
+    Seconds(1);
+    // Each row's words end before its clock, and its time before its button.
+    auto right = [](const Text& t) {
+        const auto& r = t.rectTransform();
+        return r.anchoredPosition().x - r.sizeDelta().x / 2 + t.preferredWidth();
+    };
+    auto left = [](const GameObject& go) {
+        const auto& r = *go.transformAs<RectTransform>();
+        return r.anchoredPosition().x - r.sizeDelta().x / 2;
+    };
+    for (const auto& row : popup->missionItems) {
+        SCOPED_TRACE(row->_missionText->text());
+        const GameObject& item = row->gameObject();
+        EXPECT_LT(right(*row->_missionText), left(*item.FindChild("Clock")));
+        EXPECT_LT(right(*row->_rewardText), left(*item.FindChild("Label")));
+    }
+    Check("ad_free_popup");
+    DestroyImmediate(&manager->gameObject());
+}
+
+TEST_P(FeatureViewsPictureTest, StreakShieldIntro) {
+    OpenPhone();
+    streak->SetInventoryManager(store);
+    SetMainLevel(9);
+    streak->GenerateNewEvent();
+    streak->JoinEvent();
+    PerfectStreakProgressPopup* popup = StreakViewTemplates::BuildPerfectStreakProgressPopup(canvas);
+    Frames(1);
+    popup->AnimateShow();
+    Seconds(4);
+    Check("streak_intro");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, FeatureViewsPictureTest, ::testing::ValuesIn(kPhones),

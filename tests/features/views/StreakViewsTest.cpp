@@ -140,6 +140,9 @@ TEST_F(StreakViewsTest, TheProgressPopupOpensOnTheShieldIntroTheFirstTime) {
     EXPECT_FALSE(popup->_introButton->interactable());
     Pass(0.25 + 0.6 + 0.5 + 0.5);
     EXPECT_FLOAT_EQ(alpha(2), 1);
+    // Placed on its mark, though the popup grew from nothing as it began.
+    EXPECT_NEAR(popup->_introShieldView->position().x, popup->_introShieldRef->position().x, 0.5f);
+    EXPECT_NEAR(popup->_introShieldView->position().y, popup->_introShieldRef->position().y, 0.5f);
     EXPECT_FALSE(popup->_introButton->interactable());
     Pass(0.15);
     EXPECT_TRUE(popup->_introButton->interactable());

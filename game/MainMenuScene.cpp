@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/GameScenes.h"
+#include "liveops/LiveOpsTemplates.h"
 #include "main_menu/MainMenuManager.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitTemplates.h"
@@ -37,6 +38,13 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
                                               KitArt::kEnergyDark, KitArt::kLight);
     play->onClick.Add(manager, [manager] { manager->PlayMainLevel(); });
     manager->_loadingOverlayParent = Ref<GameObject>(loading->gameObject().parent());
+
+    // ---- live operations: the shop and the offer popups of this scene, the
+    // shop's entry (the coin count) and the offer buttons on the home page ----
+    LiveOpsTemplates::BuildSceneHosts();
+    LiveOpsTemplates::BuildOpenShopButton(home, "ShopButton", {-340, 800});
+    LiveOpsTemplates::BuildOfferButtonHolder(home, "home_offers", {-430, 330}, 2);
+    // ---- end of live operations ----
 
     auto* initerGo = GameObject::Create("GameIniter");
     auto* handler = initerGo->AddComponent<FullLoadingGameInitHandler>();

@@ -187,7 +187,11 @@ void OfferPopupService::ShowOfferPopup(std::shared_ptr<OfferData> offerData, boo
         ShowNextInSequence();
         return;
     }
-    bridge->Client().LoadTemplate(asset, eng::Delegate<void(const eng::Prefab*)>(this, [this, offerData](const eng::Prefab* p) {
+    const unsigned request = ++popupRequest_;
+    bridge->Client().LoadTemplate(asset, eng::Delegate<void(const eng::Prefab*)>(this, [this, offerData, request](const eng::Prefab* p) {
+                                      // Only the newest request's template is shown: an
+                                      // older offer's late answer never takes its place.
+                                      if (request != popupRequest_) return;
                                       OnTemplateLoaded(p, offerData);
                                   }));
 }

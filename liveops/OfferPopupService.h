@@ -93,4 +93,6 @@ private:
     eng::Delegate<void()> onPopupsClosed_;
     eng::Ref<OfferPopupContainer> container_;
     eng::Ref<BaseOfferPopup> currentPopup_;
+    // Counts popup template requests; an answer to any but the last is dropped.
+    unsigned popupRequest_ = 0;
 };

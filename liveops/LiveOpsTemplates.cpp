@@ -218,7 +218,7 @@ OfferBadgeView* BuildOfferBadge(GameObject* parent, Vec2 pos, Vec2 size) {
 GameObject* BuildRewardRow(GameObject* parent, Vec2 pos, Vec2 size) {
     GameObject* row = Element("Rewards", parent, pos, size);
     auto* layout = row->AddComponent<HorizontalLayoutGroup>();
-    layout->SetSpacing(14);
+    layout->SetSpacing(10);
     layout->SetChildAlignment(TextAnchor::MiddleCenter);
     layout->SetChildControlWidth(false);
     layout->SetChildControlHeight(false);
@@ -249,13 +249,13 @@ SlotView* SlotBase(GameObject& root, Vec2 size) {
 // ---- slots ----
 
 void BuildDefaultSlot(GameObject& root) {
-    const Vec2 size{310, 480};
+    const Vec2 size{316, 480};
     SlotView* view = SlotBase(root, size);
-    view->_innerBackground = Ref<Image>(Sliced(Element("Inner", &root, {0, 80}, {274, 250}), Rounded(), kPaperSlot));
+    view->_innerBackground = Ref<Image>(Sliced(Element("Inner", &root, {0, 80}, {280, 250}), Rounded(), kPaperSlot));
     view->_icon = Ref<Image>(Picture(Element("Icon", &root, {0, 100}, {176, 176}), Circle(), Color::White()));
-    view->_count = Ref<Text>(Label(Element("Count", &root, {0, -18}, {274, 60}), "", 46, kInk));
-    view->_slotName = Ref<Text>(Label(Element("Name", &root, {0, -82}, {290, 50}), "", kClue, kInkSoft));
-    view->_buyButton = Ref<BuyButton>(BuildBuyButton(&root, {0, -176}, {272, 104}, kBody));
+    view->_count = Ref<Text>(Label(Element("Count", &root, {0, -18}, {280, 60}), "", 46, kInk));
+    view->_slotName = Ref<Text>(Label(Element("Name", &root, {0, -82}, {296, 50}), "", kClue, kInkSoft));
+    view->_buyButton = Ref<BuyButton>(BuildBuyButton(&root, {0, -176}, {284, 104}, kClue + 2));
     view->_shopSlotBadgeView = Ref<ShopSlotBadgeView>(BuildSlotBadge(&root, {-72, 224}));
 }
 
@@ -268,7 +268,7 @@ void BuildWideSlot(GameObject& root) {
     view->_slotDescription =
         Ref<Text>(Label(Element("Description", &root, {-25, -2}, {460, 50}), "", kLabel, kInkSoft, false, TextAnchor::MiddleLeft));
     view->_count = Ref<Text>(Label(Element("Count", &root, {-25, -62}, {460, 50}), "", kClue, kGoldDark, true, TextAnchor::MiddleLeft));
-    view->_buyButton = Ref<BuyButton>(BuildBuyButton(&root, {330, -14}, {290, 110}, kBody));
+    view->_buyButton = Ref<BuyButton>(BuildBuyButton(&root, {325, -14}, {300, 110}, kBody - 2));
     view->_shopSlotBadgeView = Ref<ShopSlotBadgeView>(BuildSlotBadge(&root, {-420, 112}));
 }
 
@@ -280,19 +280,19 @@ void BuildOfferSlot(GameObject& root) {
     view->_slotName = Ref<Text>(Label(Element("Name", &root, {-60, 112}, {400, 60}), "", kBody + 2, kInk, true, TextAnchor::MiddleLeft));
     view->_slotDescription =
         Ref<Text>(Label(Element("Description", &root, {-25, 58}, {460, 44}), "", kLabel, kInkSoft, false, TextAnchor::MiddleLeft));
-    view->_contentLayout = Ref<GameObject>(BuildRewardRow(&root, {-25, -62}, {470, 130}));
-    view->_buyButton = Ref<BuyButton>(BuildBuyButton(&root, {330, -62}, {290, 110}, kBody));
+    view->_contentLayout = Ref<GameObject>(BuildRewardRow(&root, {-55, -62}, {430, 130}));
+    view->_buyButton = Ref<BuyButton>(BuildBuyButton(&root, {325, -62}, {300, 110}, kBody - 2));
     view->_offerBadgeView = Ref<OfferBadgeView>(BuildOfferBadge(&root, {355, 98}, {210, 96}));
 }
 
 // ---- reward view, headers, sections ----
 
 void BuildRewardView(GameObject& root) {
-    root.transformAs<RectTransform>()->SetSizeDelta({112, 124});
+    root.transformAs<RectTransform>()->SetSizeDelta({100, 124});
     auto* view = root.AddComponent<RewardView>();
     view->_background = Ref<Image>(Sliced(Stretched("Background", &root), Rounded(), kPaperSlot));
-    view->_icon = Ref<Image>(Picture(Element("Icon", &root, {0, 16}, {70, 70}), Circle()));
-    view->_text = Ref<Text>(Label(Element("Text", &root, {0, -40}, {108, 40}), "", kSmall + 2, kInk));
+    view->_icon = Ref<Image>(Picture(Element("Icon", &root, {0, 16}, {68, 68}), Circle()));
+    view->_text = Ref<Text>(Label(Element("Text", &root, {0, -40}, {98, 40}), "", kSmall + 2, kInk));
 }
 
 void BuildSectionHeader(GameObject& root) {
@@ -310,8 +310,8 @@ void BuildSectionHeader(GameObject& root) {
 void BuildSection(GameObject& root) {
     root.AddComponent<ShopSection>();
     auto* layout = root.AddComponent<ShopSectionLayout>();
-    layout->SetPadding({20, 20, 12, 24});
-    layout->spacing = 30;
+    layout->SetPadding({12, 12, 12, 24});
+    layout->spacing = 24;
 }
 
 // ---- offer popups ----
@@ -339,7 +339,9 @@ eng::Prefab PopupTemplate(const std::string& name, const std::string& ribbon) {
         GameObject* ribbonGo = Element("Ribbon", panelGo, {0, 436}, {520, 70});
         Text* ribbonText = Label(ribbonGo, ribbon, kClue, Color::White());
         Shade(ribbonText);
-        ribbonGo->AddComponent<WarpText>()->_text = Ref<Text>(ribbonText);
+        auto* warp = ribbonGo->AddComponent<WarpText>();
+        warp->_text = Ref<Text>(ribbonText);
+        warp->CurveScale = 0.3f;
         Text* limitText = Label(Element("Limit", panelGo, {0, 330}, {300, 56}), "", kLabel + 4, kInkSoft);
         popup->_limitText = Ref<Text>(limitText);
         GameObject* shine = Element("Shine", panelGo, {0, 150}, {360, 360});
@@ -351,9 +353,9 @@ eng::Prefab PopupTemplate(const std::string& name, const std::string& ribbon) {
         slot->_slotDescription = Ref<Text>(description);
         slot->_contentLayout = Ref<GameObject>(BuildRewardRow(panelGo, {0, -190}, {800, 130}));
         slot->_buyButton = Ref<BuyButton>(BuildBuyButton(panelGo, {0, -420}, {580, 150}, kButton));
-        GameObject* close = Element("CloseButton", panelGo, {400, 560}, {110, 110});
-        Picture(close, Circle(), kPaper)->SetRaycastTarget(true);
-        Label(Stretched("Label", close), "✕", 50, kInk);
+        GameObject* close = Element("CloseButton", panelGo, {370, 530}, {104, 104});
+        Picture(close, Circle(), kPanel.WithAlpha(0.85f))->SetRaycastTarget(true);
+        Label(Stretched("Label", close), "✕", 48, Color::White());
         popup->_closeButton = Ref<Button>(close->AddComponent<Button>());
     };
     return p;
@@ -422,7 +424,8 @@ ShopWindow* BuildShopWindow(GameObject* canvas) {
 
     GameObject* header = GameObject::Create<RectTransform>("Header", safe);
     header->transformAs<RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200});
-    Image* plate = Sliced(Element("Plate", header, {0, -10}, {620, 130}), Rounded(), kGold);
+    // The configured plate brings its colour.
+    Image* plate = Sliced(Element("Plate", header, {0, -10}, {620, 130}), Rounded(), Color::White());
     plate->gameObject().transformAs<RectTransform>()->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {560, 130});
     window->_headerBackground = Ref<Image>(plate);
     Text* title = Label(Stretched("Title", &plate->gameObject()), "", kTitle, kInk);

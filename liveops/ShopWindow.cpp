@@ -188,6 +188,7 @@ void ShopSectionProvider::CreateSlots(unsigned generation) {
                 if (generation != generation_) return;
                 if (!prefab) eng::Log::Error("[ShopWindow] slot template \"" + asset + "\" not found; slot " + copy.id + " not shown");
                 if (SlotView* view = prefab ? AddElement<SlotView>(*prefab) : nullptr) {
+                    view->gameObject().SetName("Slot_" + copy.id);
                     view->InitShopSlot(copy);
                     ++_createdSlots;
                 }
@@ -263,8 +264,10 @@ void OfferShopSectionProvider::CreateSlots(unsigned generation) {
                 if (!prefab) eng::Log::Error("[ShopWindow] offer slot template \"" + *asset + "\" not found");
                 if (prefab) {
                     if (auto tlo = std::dynamic_pointer_cast<const TLOData>(offer)) {
-                        if (SlotView* view = AddElement<SlotView>(*prefab))
+                        if (SlotView* view = AddElement<SlotView>(*prefab)) {
+                            view->gameObject().SetName("Offer_" + tlo->OfferTLO.id);
                             view->InitTLOView(tlo, tlo->OfferTLO.ShopSlotUI ? &*tlo->OfferTLO.ShopSlotUI : nullptr);
+                        }
                     } else if (auto co = std::dynamic_pointer_cast<const COData>(offer)) {
                         if (COShopSlotView* view = AddElement<COShopSlotView>(*prefab))
                             view->Init(co, co->OfferCO.ShopSlotUI ? &*co->OfferCO.ShopSlotUI : nullptr);

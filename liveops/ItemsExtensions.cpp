@@ -35,7 +35,7 @@ std::string TwoDecimals(float value) {
 }
 
 std::string Unit(int64_t n, const char* one, const char* many) {
-    return std::to_string(n) + " " + (n > 1 || n < -1 ? many : one);
+    return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Engine.h"
 #include "liveops/BalancyService.h"
 #include "liveops/GameLinks.h"
@@ -106,6 +107,15 @@ void BuyButton::RefreshButtonState() {
     SetButtonAvailability();
     const TimerView* timer = _timerView.Get();
     if (eng::GameObject* price = _priceLayout.Get()) price->SetActive(!(timer && timer->IsActive()));
+    // Without its icon the price text takes the middle.
+    eng::Text* text = _priceText.Get();
+    auto* rt = text ? text->gameObject().transformAs<eng::RectTransform>() : nullptr;
+    if (rt) {
+        if (!priceOffset_) priceOffset_ = rt->anchoredPosition();
+        const eng::Image* icon = _icon.Get();
+        const bool iconShown = icon && icon->gameObject().activeSelf();
+        rt->SetAnchoredPosition(iconShown ? *priceOffset_ : eng::Vec2{0, priceOffset_->y});
+    }
 }
 
 void BuyButton::SetPrice() {

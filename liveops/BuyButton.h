@@ -76,5 +76,6 @@ private:
     std::shared_ptr<BasePurchaseProvider> _purchaseProvider;
     std::unique_ptr<BasePriceProvider> _priceProvider;
     bool _isSubscribed = false;
+    std::optional<eng::Vec2> priceOffset_;  // the price text's place beside its icon
     eng::Connection statusChanged_, clockSynchronized_;
 };

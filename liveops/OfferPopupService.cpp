@@ -201,7 +201,8 @@ void OfferPopupService::OnTemplateLoaded(const eng::Prefab* prefab, std::shared_
     OfferPopupContainer* container = container_.Get();
     BaseOfferPopup* popup = nullptr;
     if (prefab && container) {
-        eng::GameObject* root = eng::Instantiate(*prefab, &container->gameObject());
+        // One name whatever the offer, for the automation driver and tests.
+        eng::GameObject* root = eng::Instantiate(*prefab, &container->gameObject(), PopupObjectName);
         popup = root ? root->GetComponentInChildren<BaseOfferPopup>(true) : nullptr;
         if (root && !popup) {
             eng::Log::Warning("[OfferPopupService] the template \"" + prefab->name + "\" has no offer popup; skipped");

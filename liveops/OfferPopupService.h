@@ -78,6 +78,8 @@ public:
 
     // The daily pack offer, skipped on a day its pack was already bought unless forced.
     static constexpr const char* DailyPackOfferId = "1051";
+    // The open popup's object under the container.
+    static constexpr const char* PopupObjectName = "OfferPopup";
 
 private:
     void ShowOfferPopup(std::shared_ptr<OfferData> offerData, bool force);

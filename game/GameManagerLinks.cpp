@@ -1,11 +1,14 @@
 #include "game/GameManagerLinks.h"
 
+#include "core/ABTestManager.h"
 #include "core/GameConstants.h"
+#include "core/GameIAPManager.h"
 #include "engine/core/Scene.h"
 #include "features/energy/GameEnergyManager.h"
 #include "game/GameManager.h"
 #include "gameplay/GameplayLinks.h"
 #include "main_menu/MainMenuLinks.h"
+#include "platform_sdk/BR.h"
 #include "ui_kit/TipPopup.h"
 
 namespace {
@@ -68,6 +71,60 @@ public:
     }
     void SwitchGameplayToMain() override {
         if (auto* gm = ::GameManager::Instance()) gm->SwitchGameplayToMain();
+    }
+    bool IsSoundEnabled() const override {
+        auto* gm = ::GameManager::Instance();
+        return !gm || gm->IsSoundEnabled();
+    }
+    void SetSoundEnabled(bool value) override {
+        if (auto* gm = ::GameManager::Instance()) gm->SetSoundEnabled(value, true);
+    }
+    bool IsHapticEnabled() const override {
+        auto* gm = ::GameManager::Instance();
+        return !gm || gm->IsHapticEnabled();
+    }
+    void SetHapticEnabled(bool value) override {
+        if (auto* gm = ::GameManager::Instance()) gm->SetHapticEnabled(value, true);
+    }
+    ::GameplayMode GameplayMode() const override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->GameplayMode() : ::GameplayMode::Undefined;
+    }
+    GameInventoryManager* InventoryManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->InventoryManager.Get() : nullptr;
+    }
+    BaseL10NManager* L10NManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->L10NManager.Get() : nullptr;
+    }
+    GameDailyChallengeManager* DailyChallengeManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->DailyChallengeManager.Get() : nullptr;
+    }
+    void RestorePurchases() override {
+        auto* gm = ::GameManager::Instance();
+        if (GameIAPManager* iap = gm ? gm->IAPManager.Get() : nullptr) iap->RestorePurchases();
+    }
+    int32_t MainLevelNumber() const override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->GetMainLevelNumber() : 1;
+    }
+    std::string AppVersion() const override { return Brelith::BR::AppVersion(); }
+    std::string AbTestVersion() const override {
+        // The group template's own letters when no manager is there: A.A.
+        if (ABTestManager* ab = ABTestManager::Instance()) return ab->GetAbTestVersion();
+        ABTestManager::Values values;
+        return values.testName + "." + values.testName1;
+    }
+    int64_t NoAdsSecondsLeft() const override {
+        auto* gm = ::GameManager::Instance();
+        if (!gm) return 0;
+        auto [active, left] = gm->GetNoAdsDurationState();
+        return active ? left.TotalSecondsWhole() : 0;
+    }
+    void DeleteAllPlayerProgress() override {
+        if (auto* gm = ::GameManager::Instance()) gm->DeleteAllPlayerProgress();
     }
 };
 

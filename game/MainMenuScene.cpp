@@ -1,5 +1,9 @@
 #include "game/MainMenuScene.h"
 
+#include <vector>
+
+#include "core/GameConfig.h"
+#include "core/L10NString.h"
 #include "game/FullLoadingGameInitHandler.h"
 #include "game/GameIniter.h"
 #if CASETOWN_DEBUG_TOOLS
@@ -7,14 +11,131 @@
 #endif
 #include "engine/scene/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/GameScenes.h"
 #include "liveops/LiveOpsTemplates.h"
+#include "liveops/RemoteShop.h"
+#include "liveops/ShopNotificationIcon.h"
+#include "liveops/ShopWindow.h"
+#include "main_menu/MainMenuContentManager.h"
 #include "main_menu/MainMenuManager.h"
+#include "main_menu/MainMenuPopupManager.h"
+#include "main_menu/MenuArt.h"
+#include "main_menu/MenuShopManager.h"
+#include "main_menu/MenuStandInPage.h"
+#include "main_menu/MenuTemplates.h"
+#include "main_menu/NoAdsCurrencyView.h"
+#include "ui_kit/CurrencyView.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitTemplates.h"
+#include "ui_kit/SafeArea.h"
 
 using namespace eng;
+namespace K = KitTemplates;
+namespace M = MenuTemplates;
+
+namespace {
+
+std::string T(const char* key, const char* fallback) { return L10NString(key, fallback).LocalizedValue(); }
+
+// The shop canvas draws in the menu canvas's order; over another page it
+// takes this order, above the whole menu and under the loading view.
+constexpr int kShopPopupSortingOrder = 20;
+
+// Soft round shapes behind everything, lighter than the dusk, so the
+// background is not a flat sheet.
+void BuildBackground(GameObject* canvas) {
+    GameObject* bg = K::Stretched("Background", canvas);
+    bg->AddComponent<Image>()->SetColor(KitArt::kBackground);
+    struct Blob {
+        Vec2 anchor, pos;
+        float size;
+        float alpha;
+    };
+    const Blob blobs[] = {{{0, 1}, {60, -420}, 760, 0.55f},
+                          {{1, 1}, {-40, -860}, 520, 0.4f},
+                          {{0, 0}, {180, 620}, 640, 0.35f},
+                          {{1, 0}, {-120, 380}, 420, 0.5f}};
+    int i = 0;
+    for (const Blob& b : blobs) {
+        auto* go = GameObject::Create<RectTransform>("Blob" + std::to_string(++i), bg);
+        go->transformAs<RectTransform>()->Set(b.anchor, b.anchor, {0.5f, 0.5f}, b.pos, {b.size, b.size});
+        K::Picture(go, KitArt::Circle(), KitArt::kPanel.WithAlpha(b.alpha));
+    }
+}
+
+// The home page until its own is built: the town's badge, the game's name
+// and the play button ("Canvas/Home/PlayButton").
+MenuStandInPage* BuildHome(GameObject* canvas, MainMenuManager* manager) {
+    Engine::BuildScope scope(Engine::Current());
+    GameObject* home = K::Stretched("Home", canvas);
+    home->AddComponent<SafeArea>()->AdjustCanvasScaler = false;
+    GameObject* badge = K::Element("Badge", home, {0, 330}, {420, 420});
+    K::Picture(badge, KitArt::Circle(), KitArt::kPanelLight);
+    GameObject* ring = K::Element("Ring", badge, {0, 0}, {370, 370});
+    K::Picture(ring, KitArt::Circle(), KitArt::kPanel);
+    K::Picture(K::Element("Icon", badge, {0, 10}, {290, 290}), MenuArt::TabTown());
+    Text* title = K::Label(K::Element("Title", home, {0, 30}, {1000, 140}), "案件小镇", 100, KitArt::kLight);
+    auto* shadow = title->gameObject().AddComponent<Shadow>();
+    shadow->SetEffectDistance({0, -6});
+    shadow->SetEffectColor({0, 0, 0, 0.45f});
+    Button* play = K::RaisedButton(home, "PlayButton", T("UI/menu.play", "开始"), {0, -420}, {560, 160},
+                                   KitArt::kEnergy, KitArt::kEnergyDark, KitArt::kLight);
+    play->onClick.Add(manager, [manager] { manager->PlayMainLevel(); });
+    auto* page = home->AddComponent<MenuStandInPage>();
+    page->_contentType = MainMenuContentType::Home;
+    page->_menuGO = home;
+    home->SetActive(false);
+    return page;
+}
+
+// The shop over one canvas for both shop pages: its page object (a backdrop,
+// the title, the close button the pop-up shows) and the live-operations
+// shop's host with its window, which the shop's own views fill.
+struct ShopParts {
+    Canvas* canvas = nullptr;
+    GameObject* menu = nullptr;
+    Button* close = nullptr;
+};
+
+ShopParts BuildShopCanvas(GameObject* parent) {
+    Engine::BuildScope scope(Engine::Current());
+    ShopParts parts;
+    GameObject* root = K::Stretched("ShopCanvas", parent);
+    parts.canvas = root->AddComponent<Canvas>();
+    parts.canvas->SetSortingOrder(kShopPopupSortingOrder);
+    GameObject* shop = K::Stretched("Shop", root);
+    shop->AddComponent<Image>()->SetColor(KitArt::kBackground);
+    GameObject* safe = M::SafePanel("Safe", shop);
+    auto* header = GameObject::Create<RectTransform>("Header", safe);
+    header->transformAs<RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, -10}, {0, 140});
+    K::Label(K::Element("Title", header, {0, 0}, {700, 100}), T("UI/menu.tab_shop", "商店"), KitArt::kTitleSize,
+             KitArt::kLight);
+    GameObject* close = K::Element("CloseButton", header, {460, 0}, {104, 104});
+    Image* closeImage = K::Picture(close, KitArt::Circle(), KitArt::kRed);
+    closeImage->SetRaycastTarget(true);
+    parts.close = close->AddComponent<Button>();
+    K::Label(K::Stretched("Label", close), "×", 70, Color::White());
+
+    GameObject* window = K::Stretched("ShopWindow", safe);
+    auto* windowRect = window->transformAs<RectTransform>();
+    // Down to the bottom: over another page the shop covers all of it, and
+    // as a page the tab bar lies over its lower part.
+    windowRect->SetOffsetMin({30, 30});
+    windowRect->SetOffsetMax({-30, -160});
+    ShopWindow* shopWindow = LiveOpsTemplates::BuildShopWindowOn(window);
+    // The top bar hides under the shop, so the shop counts the coins itself.
+    LiveOpsTemplates::BuildCoinCount(header, "Coins", {-400, 0});
+    // On the canvas, which stays active, so that it registers as the scene wakes.
+    root->AddComponent<RemoteShop>()->SetShopWindow(shopWindow);
+    shop->SetActive(false);
+    parts.menu = shop;
+    return parts;
+}
+
+} // namespace
 
 void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     auto* camGo = GameObject::Create("Main Camera");
@@ -23,33 +144,98 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     cam->orthographic = true;
     cam->backgroundColor = KitArt::kBackground;
 
-    FullLoadingView* loading = GameScenes::BuildLoadingCanvas("LoadingCanvas", 800);
+    // The scene's daily-challenge switch.
+    GameObject::Create("GameConfig")->AddComponent<GameConfig>()->ApplyValues(LoadTemplate<GameConfig::Values>("GameConfig"));
 
-    GameObject* canvas = GameScenes::BuildCanvas("Canvas", 0);
-    GameObject* home = KitTemplates::Stretched("Home", canvas);
-    home->AddComponent<Image>()->SetColor(KitArt::kBackground);
-    KitTemplates::Label(KitTemplates::Element("Title", home, {0, 300}, {1000, 120}), "案件小镇", KitArt::kTitleSize,
-                        KitArt::kLight);
-    home->SetActive(false);
+    FullLoadingView* loading = GameScenes::BuildLoadingCanvas("LoadingCanvas", 800);
 
     auto* managerGo = GameObject::Create("MainMenuManager");
     auto* manager = managerGo->AddComponent<MainMenuManager>();
-    Button* play = KitTemplates::RaisedButton(home, "PlayButton", "开始", {0, -500}, {560, 160}, KitArt::kEnergy,
-                                              KitArt::kEnergyDark, KitArt::kLight);
-    play->onClick.Add(manager, [manager] { manager->PlayMainLevel(); });
+    manager->_privacyPolicyUrl = LoadTemplate<MainMenuManager::Values>("MainMenuManager")._privacyPolicyUrl;
+    auto* content = managerGo->AddComponent<MainMenuContentManager>();
+    auto* popups = managerGo->AddComponent<MainMenuPopupManager>();
+    manager->_contentManager = content;
+    manager->_popupManager = popups;
     manager->_loadingOverlayParent = Ref<GameObject>(loading->gameObject().parent());
 
-    // ---- live operations: the shop and the offer popups of this scene, the
-    // shop's entry (the coin count) and the offer buttons on the home page ----
-    LiveOpsTemplates::BuildSceneHosts();
-    LiveOpsTemplates::BuildOpenShopButton(home, "ShopButton", {-340, 800});
-    LiveOpsTemplates::BuildOfferButtonHolder(home, "home_offers", {-430, 330}, 2);
-    // ---- end of live operations ----
+    GameObject* canvas = GameScenes::BuildCanvas("Canvas", 0);
+    BuildBackground(canvas);
+
+    // ---- the pages, in drawing order ----
+    MenuStandInPage* home = BuildHome(canvas, manager);
+    MenuStandInPage* town =
+        M::BuildStandInPage(canvas, "Town", MainMenuContentType::Town, MenuArt::TabTown(), T("UI/menu.tab_town", "小镇"));
+    MenuStandInPage* daily = M::BuildStandInPage(canvas, "DailyChallenge", MainMenuContentType::DailyChallenge,
+                                                 MenuArt::TabDaily(), T("UI/menu.tab_daily", "每日挑战"));
+    MenuStandInPage* hotCase = M::BuildStandInPage(canvas, "HotCase", MainMenuContentType::HotCase,
+                                                   MenuArt::TabHotCase(), T("UI/menu.tab_hot_case", "热点悬案"));
+    MenuStandInPage* story = M::BuildStandInPage(canvas, "Story", MainMenuContentType::Story, MenuArt::TabStory(),
+                                                 T("UI/menu.tab_story", "故事"));
+    content->_homeManager = home;
+    content->_townManager = town;
+    content->_dailyChallengeManager = daily;
+    content->_hotCaseManager = hotCase;
+    content->_storyManager = story;
+    for (MenuStandInPage* page : {home, town, daily, hotCase, story}) manager->_standInPages.emplace_back(page);
+
+    ShopParts shop = BuildShopCanvas(canvas);
+    auto* shopPage = managerGo->AddComponent<MenuShopManager>();
+    auto* shopPopupPage = managerGo->AddComponent<MenuShopPopupManager>();
+    std::vector<MenuShopPage*> shopPages = {shopPage, shopPopupPage};
+    for (MenuShopPage* page : shopPages) {
+        page->_shopCanvas = shop.canvas;
+        page->_menuGO = shop.menu;
+        page->_shopCloseButton = shop.close;
+    }
+    shopPopupPage->_contentManager = content;
+    content->_menuShopManager = shopPage;
+    content->_menuShopPopupManager = shopPopupPage;
+    manager->_menuShopManager = shopPage;
+    manager->_menuShopPopupManager = shopPopupPage;
+
+    // ---- the frame: top bar and tab bar, clear of a notch and the home bar ----
+    GameObject* frame = M::SafePanel("Frame", canvas);
+    M::TopBar top = M::BuildTopBar(frame);
+    manager->_coinView = top.coins;
+    manager->_hammerView = top.hammers;
+    manager->_noAdsView = top.noAds;
+    manager->_settingButton = top.settingButton;
+    // Everything in the shop is paid by video: its own title takes the top bar's place.
+    for (MenuShopPage* page : shopPages) page->_menuDisabledGOs.emplace_back(top.root);
+    MainMenuTab* tab = M::BuildTabBar(
+        frame, {{MainMenuContentType::Shop, "ShopTab", T("UI/menu.tab_shop", "商店"), MenuArt::TabShop(), true},
+                {MainMenuContentType::DailyChallenge, "DailyChallengeTab", T("UI/menu.tab_daily", "每日挑战"),
+                 MenuArt::TabDaily(), true},
+                {MainMenuContentType::Home, "HomeTab", T("UI/menu.tab_home", "主页"), MenuArt::TabHome(), true},
+                {MainMenuContentType::Town, "TownTab", T("UI/menu.tab_town", "小镇"), MenuArt::TabTown(), true},
+                {MainMenuContentType::HotCase, "HotCaseTab", T("UI/menu.tab_hot_case", "热点悬案"),
+                 MenuArt::TabHotCase(), true},
+                // Reached from other pages, never from the bar.
+                {MainMenuContentType::ShopPopup, "ShopPopupTab", "", MenuArt::TabShop(), false},
+                {MainMenuContentType::Story, "StoryTab", T("UI/menu.tab_story", "故事"), MenuArt::TabStory(), false}});
+    content->_tab = tab;
+    // The shop tab's dot is the shop's badge.
+    if (MainMenuTabItem* shopTab = tab->GetItem(MainMenuContentType::Shop)) {
+        Engine::BuildScope scope(Engine::Current());
+        GameObject* badge = K::Element("ShopBadge", &shopTab->_iconRectTransform->gameObject(), {48, 48}, {40, 40});
+        K::Picture(badge, KitArt::Circle(), KitArt::kRed);
+        badge->SetActive(false);
+        shopTab->gameObject().AddComponent<ShopNotificationIcon>()->SetIcon(badge);
+    }
+
+    // ---- the shared popups, over everything of the menu but the shop pop-up ----
+    popups->_settingPopup = M::BuildSettingPopup(canvas);
+    popups->_languagePopup = M::BuildLanguagePopup(canvas);
+    popups->_requestPlayPopup = M::BuildRequestPlayPopup(canvas);
+
+    // ---- live operations: the offer popups of this scene and the offer
+    // buttons on the home page (the shop is the shop canvas's) ----
+    LiveOpsTemplates::BuildOfferPopupHost();
+    LiveOpsTemplates::BuildOfferButtonHolder(&home->gameObject(), "home_offers", {-430, 330}, 2);
 
     auto* initerGo = GameObject::Create("GameIniter");
     auto* handler = initerGo->AddComponent<FullLoadingGameInitHandler>();
     handler->fullLoadingView = Ref<FullLoadingView>(loading);
-    handler->gos.push_back(Ref<GameObject>(home));
     auto* initer = initerGo->AddComponent<GameIniter>();
     initer->gameManagerTemplate = gameManager;
     initer->initHandlers.push_back(Ref<BaseGameInitHandler>(handler));

@@ -1,6 +1,9 @@
 #pragma once
 // The main-menu scene: its camera, its initialiser with the loading view,
-// the menu manager and a home page placeholder that the initialiser reveals.
+// the menu's manager with its page switcher and shared popups, the pages
+// (stand-ins where a page is not built yet, home's with the play button
+// "Canvas/Home/PlayButton"), the shop canvas with the live-operations shop's
+// host, and the frame of top bar and tab bar.
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 

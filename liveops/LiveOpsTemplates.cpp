@@ -415,37 +415,22 @@ GameObject* BuildCanvasObject(const char* name, int order) {
     return go;
 }
 
-ShopWindow* BuildShopWindow(GameObject* canvas) {
-    GameObject* root = Stretched("ShopWindow", canvas);
-    auto* window = root->AddComponent<ShopWindow>();
-    root->AddComponent<Image>()->SetColor(kBackground);  // takes the touches behind it
-    GameObject* safe = Stretched("Safe", root);
-    safe->AddComponent<LiveOpsSafeArea>();
-
-    GameObject* header = GameObject::Create<RectTransform>("Header", safe);
-    header->transformAs<RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200});
-    // The configured plate brings its colour.
-    Image* plate = Sliced(Element("Plate", header, {0, -10}, {620, 130}), Rounded(), Color::White());
-    plate->gameObject().transformAs<RectTransform>()->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {560, 130});
-    window->_headerBackground = Ref<Image>(plate);
-    Text* title = Label(Stretched("Title", &plate->gameObject()), "", kTitle, kInk);
-    window->_header = Ref<Text>(title);
-    GameObject* coins = GameObject::Create<RectTransform>("Coins", header);
-    coins->transformAs<RectTransform>()->Set({0, 1}, {0, 1}, {0, 1}, {28, -40}, {210, 90});
+// The coin pill: the coin, the amount the player holds ("Amount").
+GameObject* BuildCoinPill(GameObject* parent, const std::string& name, Vec2 pos) {
+    GameObject* coins = Element(name, parent, pos, {210, 90});
     Sliced(coins, Pill(), kPanel);
     Picture(Element("Icon", coins, {-70, 0}, {76, 76}), Coin());
     auto* amount = coins->AddComponent<InventoryAmountText>();
     amount->_vaviId = "701";
     amount->_text = Ref<Text>(Label(Element("Amount", coins, {26, 0}, {130, 80}), "0", kBody, kLight));
-    GameObject* close = GameObject::Create<RectTransform>("CloseButton", header);
-    close->transformAs<RectTransform>()->Set({1, 1}, {1, 1}, {1, 1}, {-28, -36}, {116, 116});
-    Picture(close, Circle(), kPanelLight)->SetRaycastTarget(true);
-    Label(Stretched("Label", close), "✕", 56, kLight);
-    close->AddComponent<Button>();
-    close->AddComponent<CloseShopButton>();
+    return coins;
+}
 
-    GameObject* scrollGo = GameObject::Create<RectTransform>("Scroll", safe);
-    scrollGo->transformAs<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -100}, {0, -200});
+// The scrolling sections and the loading view over `root`, which carries the window.
+ShopWindow* BuildShopBody(GameObject* root, GameObject* area, float top) {
+    auto* window = root->AddComponent<ShopWindow>();
+    GameObject* scrollGo = GameObject::Create<RectTransform>("Scroll", area);
+    scrollGo->transformAs<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top});
     scrollGo->AddComponent<Image>()->SetColor(Color::Clear());
     auto* scroll = scrollGo->AddComponent<ScrollRect>();
     scroll->SetHorizontal(false);
@@ -470,11 +455,37 @@ ShopWindow* BuildShopWindow(GameObject* canvas) {
     window->_scroll = Ref<ScrollRect>(scroll);
     window->_content = Ref<GameObject>(content);
 
-    GameObject* loading = Element("Loading", safe, {0, 0}, {800, 100});
+    GameObject* loading = Element("Loading", area, {0, 0}, {800, 100});
     Label(loading, "加载中…", kBody, kLight);
     window->_contentLoadingContainer = Ref<GameObject>(loading);
     window->_shopSectionHeader = LiveOpsTemplates::SectionHeaderTemplate();
     window->_shopSectionPrefab = LiveOpsTemplates::SectionTemplate();
+    return window;
+}
+
+ShopWindow* BuildShopWindow(GameObject* canvas) {
+    GameObject* root = Stretched("ShopWindow", canvas);
+    root->AddComponent<Image>()->SetColor(kBackground);  // takes the touches behind it
+    GameObject* safe = Stretched("Safe", root);
+    safe->AddComponent<LiveOpsSafeArea>();
+    ShopWindow* window = BuildShopBody(root, safe, 200);
+
+    GameObject* header = GameObject::Create<RectTransform>("Header", safe);
+    header->transformAs<RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200});
+    // The configured plate brings its colour.
+    Image* plate = Sliced(Element("Plate", header, {0, -10}, {620, 130}), Rounded(), Color::White());
+    plate->gameObject().transformAs<RectTransform>()->Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -30}, {560, 130});
+    window->_headerBackground = Ref<Image>(plate);
+    Text* title = Label(Stretched("Title", &plate->gameObject()), "", kTitle, kInk);
+    window->_header = Ref<Text>(title);
+    GameObject* coins = BuildCoinPill(header, "Coins", {0, 0});
+    coins->transformAs<RectTransform>()->Set({0, 1}, {0, 1}, {0, 1}, {28, -40}, {210, 90});
+    GameObject* close = GameObject::Create<RectTransform>("CloseButton", header);
+    close->transformAs<RectTransform>()->Set({1, 1}, {1, 1}, {1, 1}, {-28, -36}, {116, 116});
+    Picture(close, Circle(), kPanelLight)->SetRaycastTarget(true);
+    Label(Stretched("Label", close), "✕", 56, kLight);
+    close->AddComponent<Button>();
+    close->AddComponent<CloseShopButton>();
     root->SetActive(false);
     return window;
 }
@@ -511,6 +522,19 @@ void Register(sdk::liveops::Client& client) {
     }
 }
 
+OfferPopupContainer* BuildOfferPopupHost() {
+    Engine::BuildScope scope(Engine::Current());
+    GameObject* popupCanvas = BuildCanvasObject("OfferPopupCanvas", 450);
+    GameObject* containerGo = Stretched("OfferPopupContainer", popupCanvas);
+    auto* container = containerGo->AddComponent<OfferPopupContainer>();
+    GameObject* dim = Stretched("Dim", containerGo);
+    auto* dimImage = dim->AddComponent<Image>();
+    dimImage->SetColor(kDim);
+    container->background = Ref<Image>(dimImage);
+    dim->SetActive(false);
+    return container;
+}
+
 SceneHosts BuildSceneHosts() {
     Engine::BuildScope scope(Engine::Current());
     SceneHosts hosts;
@@ -518,32 +542,20 @@ SceneHosts BuildSceneHosts() {
     ShopWindow* window = BuildShopWindow(shopCanvas);
     hosts.shop = shopCanvas->AddComponent<RemoteShop>();
     hosts.shop->SetShopWindow(window);
-
-    GameObject* popupCanvas = BuildCanvasObject("OfferPopupCanvas", 450);
-    GameObject* containerGo = Stretched("OfferPopupContainer", popupCanvas);
-    hosts.popupContainer = containerGo->AddComponent<OfferPopupContainer>();
-    GameObject* dim = Stretched("Dim", containerGo);
-    auto* dimImage = dim->AddComponent<Image>();
-    dimImage->SetColor(kDim);
-    hosts.popupContainer->background = Ref<Image>(dimImage);
-    dim->SetActive(false);
+    hosts.popupContainer = BuildOfferPopupHost();
     return hosts;
 }
 
-GameObject* BuildOpenShopButton(GameObject* parent, const std::string& name, Vec2 pos) {
+ShopWindow* BuildShopWindowOn(GameObject* root) {
     Engine::BuildScope scope(Engine::Current());
-    GameObject* root = Element(name, parent, pos, {300, 100});
-    Sliced(root, Pill(), kPanel, true);
-    root->AddComponent<Button>();
-    root->AddComponent<OpenShopButton>();
-    Picture(Element("Icon", root, {-110, 0}, {88, 88}), Coin());
-    auto* amount = root->AddComponent<InventoryAmountText>();
-    amount->_vaviId = "701";
-    amount->_text = Ref<Text>(Label(Element("Amount", root, {0, 0}, {130, 90}), "0", 46, kLight));
-    GameObject* plus = Element("Plus", root, {110, 0}, {70, 70});
-    Picture(plus, Circle(), kGreen);
-    Label(Stretched("Label", plus), "+", 54, Color::White());
-    return root;
+    ShopWindow* window = BuildShopBody(root, root, 0);
+    root->SetActive(false);
+    return window;
+}
+
+GameObject* BuildCoinCount(GameObject* parent, const std::string& name, Vec2 pos) {
+    Engine::BuildScope scope(Engine::Current());
+    return BuildCoinPill(parent, name, pos);
 }
 
 OfferButtonHolder* BuildOfferButtonHolder(GameObject* parent, const std::string& placement, Vec2 pos, int containers) {

@@ -5,7 +5,7 @@
 // gives them, and the hosts a scene carries: the shop window with its
 // RemoteShop, and the offer popup container. Register hands the templates to
 // the client, which loads them by name. Named parts are for tests and the
-// automation driver ("ShopCanvas/ShopWindow/Safe/Header/CloseButton").
+// automation driver ("ShopCanvas/ShopWindow/Safe/Header/CloseButton" in play).
 #include <string>
 #include <vector>
 
@@ -20,6 +20,7 @@ class BaseOfferBannerHolder;
 class OfferButtonHolder;
 class OfferPopupContainer;
 class RemoteShop;
+class ShopWindow;
 
 // Keeps its panel inside the screen's safe area (clear of the notch and the home bar).
 class LiveOpsSafeArea : public eng::Component {
@@ -66,9 +67,15 @@ struct SceneHosts {
 // The scene's shop ("ShopCanvas", hidden window) and offer popup container
 // ("OfferPopupCanvas"), each on a canvas of its own above the scene's.
 SceneHosts BuildSceneHosts();
+// The offer popup container alone, for a scene whose shop is its own.
+OfferPopupContainer* BuildOfferPopupHost();
+// The shop window without a header on `root` (which it hides): for a scene
+// that brings the shop's title and close button itself (the menu's shop
+// page). The caller gives it to its RemoteShop.
+ShopWindow* BuildShopWindowOn(eng::GameObject* root);
+// The coin pill of the shop's header ("Amount" inside), kept up to date.
+eng::GameObject* BuildCoinCount(eng::GameObject* parent, const std::string& name, eng::Vec2 pos);
 
-// A round button opening the shop (OpenShopButton), with the coin count beside it.
-eng::GameObject* BuildOpenShopButton(eng::GameObject* parent, const std::string& name, eng::Vec2 pos);
 // A column of offer button containers for a button placement.
 OfferButtonHolder* BuildOfferButtonHolder(eng::GameObject* parent, const std::string& placement, eng::Vec2 pos,
                                           int containers);

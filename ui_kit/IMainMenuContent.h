@@ -49,17 +49,46 @@ public:
     // each time it opens; the page owns the list.
     std::vector<eng::Ref<Popup>>& PopupQueues() { return popupQueues_; }
 
-    // The one way a page shows its objects: the disabled list goes to the
-    // opposite of `value` first, then the menu object, then the extra list.
-    static void SetMenuGOsActive(eng::GameObject* menuGO, const std::vector<eng::Ref<eng::GameObject>>& extraGOs,
-                                 const std::vector<eng::Ref<eng::GameObject>>& disabledGOs, bool value) {
-        for (const auto& go : disabledGOs)
-            if (eng::GameObject* g = go.Get()) g->SetActive(!value);
+    // The one way a page shows its objects: the disabled list first, then the
+    // menu object, then the extra list (which follow `value`). The disabled
+    // list holds what must vanish while the page is shown: showing the page
+    // hides each of them, and hiding the page gives each one it hid back the
+    // state it had before, so an object that something else keeps hidden (an
+    // energy counter without the energy system) never appears because a page
+    // was left, and a page that never hid an object leaves it alone. What a
+    // page hid is given back even when the list has lost it meanwhile.
+    void SetMenuGOsActive(eng::GameObject* menuGO, const std::vector<eng::Ref<eng::GameObject>>& extraGOs,
+                          const std::vector<eng::Ref<eng::GameObject>>& disabledGOs, bool value) {
+        if (value) {
+            for (const auto& ref : disabledGOs) {
+                eng::GameObject* go = ref.Get();
+                if (!go) continue;
+                if (!HidByThisPage(go)) hidden_.push_back({ref, go->activeSelf()});
+                go->SetActive(false);
+            }
+        } else {
+            auto hidden = std::move(hidden_);
+            hidden_.clear();
+            for (const Hidden& h : hidden)
+                if (eng::GameObject* go = h.go.Get()) go->SetActive(h.wasActive);
+        }
         if (menuGO) menuGO->SetActive(value);
         for (const auto& go : extraGOs)
             if (eng::GameObject* g = go.Get()) g->SetActive(value);
     }
 
 private:
+    struct Hidden {
+        eng::Ref<eng::GameObject> go;
+        bool wasActive = true;
+    };
+    bool HidByThisPage(const eng::GameObject* go) const {
+        for (const Hidden& h : hidden_)
+            if (h.go.Get() == go) return true;
+        return false;
+    }
+
     std::vector<eng::Ref<Popup>> popupQueues_;
+    // What this page's disabled list hid, with the state each had before.
+    std::vector<Hidden> hidden_;
 };

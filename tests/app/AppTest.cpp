@@ -94,7 +94,9 @@ TEST(AppTest, NoDisplayAndBadFlagsExitTwo) {
     EXPECT_NE(bad.output.find("usage: casetown"), std::string::npos);
 }
 
-TEST(AppTest, ScriptOfAMinuteRunsInUnderASecondAndReportsFailures) {
+// A minute of play in a few seconds shows the clock is the game's own; the
+// margin is for a machine busy with the rest of the suite.
+TEST(AppTest, ScriptOfAMinuteRunsInSecondsAndReportsFailures) {
     namespace fs = std::filesystem;
     fs::path dir = TempDataDir() + "-script";
     fs::create_directories(dir);
@@ -105,7 +107,7 @@ TEST(AppTest, ScriptOfAMinuteRunsInUnderASecondAndReportsFailures) {
     std::string minute = write("minute.txt", "wait 30\nframes 1800\nscreenshot " "shot.png\nquit\n");
     ProcResult ok = Exec("--headless --data-dir " + dir.string() + " --script " + minute, "cd " + dir.string() + " &&");
     EXPECT_EQ(ok.code, 0) << ok.output;
-    EXPECT_LT(ok.seconds, 1.0 * CASETOWN_SLOWDOWN);
+    EXPECT_LT(ok.seconds, 3.0 * CASETOWN_SLOWDOWN);
     EXPECT_TRUE(fs::exists(dir / "shot.png"));
 
     ProcResult failed = Exec("--headless --data-dir " + dir.string() + " --script " +

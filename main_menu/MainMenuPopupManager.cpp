@@ -1,0 +1,37 @@
+#include "main_menu/MainMenuPopupManager.h"
+
+#include "main_menu/MainMenuLinks.h"
+
+namespace {
+
+void Feedback() {
+    if (IMainMenuGameManager* game = MainMenuLinks::GameManager()) game->TriggerButtonFeedback();
+}
+
+} // namespace
+
+void MainMenuPopupManager::Initialize() {
+    if (::SettingPopup* p = SettingPopup()) {
+        p->gameObject().SetActive(true);
+        if (IMainMenuGameManager* game = MainMenuLinks::GameManager()) {
+            p->SetSoundButtonView(game->IsSoundEnabled());
+            p->SetHapticButtonView(game->IsHapticEnabled());
+        }
+        for (eng::Multicast<>* c : {&p->SoundClickedCallback, &p->HapticClickedCallback, &p->LanguageClickedCallback,
+                                    &p->RestorePurchaseCallback, &p->PrivacyClickedCallback, &p->CloseCallback})
+            c->Add(this, &Feedback);
+        p->ImmediateHide();
+    }
+    if (::LanguagePopup* p = LanguagePopup()) {
+        p->gameObject().SetActive(true);
+        p->LanguageClickedCallback.Add(this, [](SystemLanguage) { Feedback(); });
+        p->CloseCallback.Add(this, &Feedback);
+        p->ImmediateHide();
+    }
+    if (NotEnoughHammerPopup* p = RequestPlayPopup()) {
+        p->gameObject().SetActive(true);
+        p->CloseClickedCallback.Add(this, &Feedback);
+        p->ButtonClickedCallback.Add(this, &Feedback);
+        p->ImmediateHide();
+    }
+}

@@ -123,9 +123,10 @@ ShopParts BuildShopCanvas(GameObject* parent) {
     auto* windowRect = window->transformAs<RectTransform>();
     // Down to the bottom: over another page the shop covers all of it, and
     // as a page the tab bar lies over its lower part.
-    windowRect->SetOffsetMin({30, 30});
-    windowRect->SetOffsetMax({-30, -160});
-    ShopWindow* shopWindow = LiveOpsTemplates::BuildShopWindowOn(window);
+    // Side to side: three slots a row need the whole width.
+    windowRect->SetOffsetMin({0, 30});
+    windowRect->SetOffsetMax({0, -160});
+    ShopWindow* shopWindow = LiveOpsTemplates::BuildShopWindowOn(window, M::kTabBarHeight);
     // The top bar hides under the shop, so the shop counts the coins itself.
     LiveOpsTemplates::BuildCoinCount(header, "Coins", {-400, 0});
     // On the canvas, which stays active, so that it registers as the scene wakes.

@@ -427,7 +427,7 @@ GameObject* BuildCoinPill(GameObject* parent, const std::string& name, Vec2 pos)
 }
 
 // The scrolling sections and the loading view over `root`, which carries the window.
-ShopWindow* BuildShopBody(GameObject* root, GameObject* area, float top) {
+ShopWindow* BuildShopBody(GameObject* root, GameObject* area, float top, float bottom) {
     auto* window = root->AddComponent<ShopWindow>();
     GameObject* scrollGo = GameObject::Create<RectTransform>("Scroll", area);
     scrollGo->transformAs<RectTransform>()->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -top / 2}, {0, -top});
@@ -443,7 +443,7 @@ ShopWindow* BuildShopBody(GameObject* root, GameObject* area, float top) {
     GameObject* content = GameObject::Create<RectTransform>("Content", viewport);
     content->transformAs<RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 0});
     auto* column = content->AddComponent<VerticalLayoutGroup>();
-    column->SetPadding({20, 20, 10, 60});
+    column->SetPadding({20, 20, 10, static_cast<int>(bottom)});
     column->SetSpacing(16);
     column->SetChildControlWidth(true);
     column->SetChildControlHeight(true);
@@ -468,7 +468,7 @@ ShopWindow* BuildShopWindow(GameObject* canvas) {
     root->AddComponent<Image>()->SetColor(kBackground);  // takes the touches behind it
     GameObject* safe = Stretched("Safe", root);
     safe->AddComponent<LiveOpsSafeArea>();
-    ShopWindow* window = BuildShopBody(root, safe, 200);
+    ShopWindow* window = BuildShopBody(root, safe, 200, 60);
 
     GameObject* header = GameObject::Create<RectTransform>("Header", safe);
     header->transformAs<RectTransform>()->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 200});
@@ -546,9 +546,9 @@ SceneHosts BuildSceneHosts() {
     return hosts;
 }
 
-ShopWindow* BuildShopWindowOn(GameObject* root) {
+ShopWindow* BuildShopWindowOn(GameObject* root, float bottomInset) {
     Engine::BuildScope scope(Engine::Current());
-    ShopWindow* window = BuildShopBody(root, root, 0);
+    ShopWindow* window = BuildShopBody(root, root, 0, 60 + bottomInset);
     root->SetActive(false);
     return window;
 }

@@ -71,8 +71,9 @@ SceneHosts BuildSceneHosts();
 OfferPopupContainer* BuildOfferPopupHost();
 // The shop window without a header on `root` (which it hides): for a scene
 // that brings the shop's title and close button itself (the menu's shop
-// page). The caller gives it to its RemoteShop.
-ShopWindow* BuildShopWindowOn(eng::GameObject* root);
+// page). The caller gives it to its RemoteShop. The content's end scrolls
+// `bottomInset` higher, clear of what lies over the window's foot.
+ShopWindow* BuildShopWindowOn(eng::GameObject* root, float bottomInset);
 // The coin pill of the shop's header ("Amount" inside), kept up to date.
 eng::GameObject* BuildCoinCount(eng::GameObject* parent, const std::string& name, eng::Vec2 pos);
 

@@ -1,0 +1,124 @@
+#include "liveops/debug/DemoPages.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "liveops/LiveOpsSystem.h"
+#include "liveops/OfferPopupService.h"
+#include "liveops/OfferService.h"
+
+// ---- the tab bar ----
+
+void DemoNavigationTabToggle::Init(DemoNavigationBar* bar, int index) {
+    _demoNavigationBar = eng::Ref<DemoNavigationBar>(bar);
+    _index = index;
+}
+
+void DemoNavigationTabToggle::Awake() {
+    if (auto* toggle = gameObject().GetComponent<eng::Toggle>())
+        toggle->onValueChanged.Add(this, [this](bool on) { OnToggled(on); });
+}
+
+void DemoNavigationTabToggle::OnToggled(bool on) {
+    if (on)
+        if (DemoNavigationBar* bar = _demoNavigationBar.Get()) bar->ShowPage(_index);
+    if (eng::Image* image = _image.Get()) {
+        const float s = on ? OnScale : 1.f;
+        image->transform().SetLocalScale({s, s, 1});
+    }
+}
+
+void DemoNavigationBar::Start() {
+    for (size_t i = 0; i < _navigationTabs.size(); ++i)
+        if (eng::Toggle* tab = _navigationTabs[i].Get())
+            if (auto* t = tab->gameObject().GetComponent<DemoNavigationTabToggle>()) t->Init(this, static_cast<int>(i));
+    ShowPage(_initialPage);
+}
+
+void DemoNavigationBar::ShowPage(int index) {
+    if (index < 0 || index >= static_cast<int>(_navigationPages.size())) return;
+    if (_currentPage >= 0 && _currentPage < static_cast<int>(_navigationPages.size()))
+        if (eng::GameObject* page = _navigationPages[static_cast<size_t>(_currentPage)].Get()) page->SetActive(false);
+    _currentPage = index;
+    if (eng::GameObject* page = _navigationPages[static_cast<size_t>(index)].Get()) page->SetActive(true);
+}
+
+// ---- the demo item store ----
+
+InventoryDemo::InventoryDemo(std::vector<Item> items) : items_(std::move(items)) {
+    for (const Item& item : items_) itemsData_[item.VaviId] = ItemData{item, StartAmount};
+}
+
+void InventoryDemo::AddItem(const std::string& vaviId, int32_t amount) {
+    auto it = itemsData_.find(vaviId);
+    if (it == itemsData_.end()) return;
+    it->second.Amount += amount;
+    OnItemAmountChangedEvent.Invoke(vaviId, it->second.Amount);
+}
+
+VaviInventoryItem InventoryDemo::CreateInventoryItem(const std::string& vaviId) const {
+    auto it = itemsData_.find(vaviId);
+    if (it == itemsData_.end()) return VaviInventoryItem(vaviId, 0, std::nullopt);
+    return VaviInventoryItem(vaviId, it->second.Amount, it->second.Item.Icon);
+}
+
+void RewardDemo::GrantReward(const RewardInfo& reward) {
+    if (!_inventoryDemo) return;
+    for (const auto& item : reward.Items)
+        if (item) _inventoryDemo->AddItem(item->VaviId(), item->Amount());
+}
+
+// ---- the purchase overlay ----
+
+namespace {
+void SetShown(const eng::Ref<eng::GameObject>& go, bool shown) {
+    if (eng::GameObject* g = go.Get()) g->SetActive(shown);
+}
+} // namespace
+
+void IAPLoadingScreen::Show() {
+    hideIn_ = -1;
+    SetShown(_loadingScreen, true);
+    SetShown(_loading, true);
+    SetShown(_success, false);
+    SetShown(_failure, false);
+}
+
+void IAPLoadingScreen::Finish(eng::GameObject* mark) {
+    SetShown(_loading, false);
+    if (mark) mark->SetActive(true);
+    hideIn_ = HideAfterSeconds;
+}
+
+void IAPLoadingScreen::Update() {
+    if (hideIn_ < 0) return;
+    hideIn_ -= eng::Time::unscaledDeltaTime();
+    if (hideIn_ > 0) return;
+    hideIn_ = -1;
+    SetShown(_loadingScreen, false);
+    SetShown(_success, false);
+    SetShown(_failure, false);
+}
+
+// ---- the offers button ----
+
+void ShowOffersButton::OnEnable() {
+    _offerService = eng::Ref<OfferService>(LiveOpsSystem::Find<OfferService>());
+    _offerPopupService = eng::Ref<OfferPopupService>(LiveOpsSystem::Find<OfferPopupService>());
+    if (OfferService* offers = _offerService.Get()) updated_ = offers->OnOffersUpdated.Add(this, [this] { Refresh(); });
+    if (eng::Button* b = _button.Get()) clicked_ = b->onClick.Add(this, [this] { OnClick(); });
+    Refresh();
+}
+
+void ShowOffersButton::OnDisable() {
+    updated_.Disconnect();
+    clicked_.Disconnect();
+}
+
+void ShowOffersButton::Refresh() {
+    const OfferService* offers = _offerService.Get();
+    if (eng::Button* b = _button.Get()) b->SetInteractable(offers && !offers->PopupOffers().empty());
+}
+
+void ShowOffersButton::OnClick() {
+    if (OfferPopupService* popups = _offerPopupService.Get()) popups->ShowOffers(_placementName, {}, true);
+}

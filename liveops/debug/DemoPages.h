@@ -1,0 +1,133 @@
+#pragma once
+// The live-operations package's own demonstration front end, for debug
+// builds: a tab bar over pages, a demo item store with its reward hand-out,
+// a purchase loading overlay and a button that shows a placement's offers.
+// No scene of the game builds them; they exercise the services by hand.
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Multicast.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
+#include "liveops/RewardInfo.h"
+
+class DemoNavigationBar;
+class OfferPopupService;
+class OfferService;
+
+class DemoNavigationTabToggle : public eng::Component {
+public:
+    static constexpr float OnScale = 1.2f;
+    eng::Ref<eng::Image> _image;
+    eng::Ref<DemoNavigationBar> _demoNavigationBar;
+    int _index = 0;
+
+    // By the bar at its start.
+    void Init(DemoNavigationBar* bar, int index);
+
+protected:
+    void Awake() override;
+
+private:
+    void OnToggled(bool on);
+};
+
+class DemoNavigationBar : public eng::Component {
+public:
+    int _initialPage = 2;
+    std::vector<eng::Ref<eng::Toggle>> _navigationTabs;
+    std::vector<eng::Ref<eng::GameObject>> _navigationPages;
+
+    // Hides the shown page and shows page `index` (out of range: nothing).
+    void ShowPage(int index);
+    int CurrentPage() const { return _currentPage; }
+
+protected:
+    void Start() override;
+
+private:
+    int _currentPage = -1;
+};
+
+// A stand-in item store: every listed item starts at 1000.
+class InventoryDemo {
+public:
+    struct Item {
+        std::string VaviId, Name;
+        std::optional<eng::Sprite> Icon;
+    };
+    struct ItemData {
+        InventoryDemo::Item Item;
+        int32_t Amount = 0;
+    };
+    static constexpr int32_t StartAmount = 1000;
+
+    explicit InventoryDemo(std::vector<Item> items);
+
+    // Unknown ids are ignored; amounts may go below zero.
+    void AddItem(const std::string& vaviId, int32_t amount);
+    void RemoveItem(const std::string& vaviId, int32_t amount) { AddItem(vaviId, -amount); }
+    // The stored amount and icon; 0 and no icon for an unknown id.
+    VaviInventoryItem CreateInventoryItem(const std::string& vaviId) const;
+
+    const std::vector<Item>& Items() const { return items_; }
+    const std::map<std::string, ItemData>& ItemsData() const { return itemsData_; }
+    // (item id, new amount)
+    eng::Multicast<const std::string&, int32_t> OnItemAmountChangedEvent;
+
+private:
+    std::vector<Item> items_;
+    std::map<std::string, ItemData> itemsData_;
+};
+
+class RewardDemo {
+public:
+    explicit RewardDemo(InventoryDemo* inventory) : _inventoryDemo(inventory) {}
+    void GrantReward(const RewardInfo& reward);
+
+private:
+    InventoryDemo* _inventoryDemo;
+};
+
+// Over the screen while a purchase runs: a spinner, then a mark of how it
+// went, the whole gone three seconds later.
+class IAPLoadingScreen : public eng::Component {
+public:
+    static constexpr float HideAfterSeconds = 3;
+    eng::Ref<eng::GameObject> _loadingScreen, _loading, _success, _failure;
+
+    void Show();
+    void ShowSuccess() { Finish(_success.Get()); }
+    void ShowFailure() { Finish(_failure.Get()); }
+
+protected:
+    void Update() override;
+
+private:
+    void Finish(eng::GameObject* mark);
+    float hideIn_ = -1;
+};
+
+// Shows the offers of its placement, forced, while the catalog has popup offers.
+class ShowOffersButton : public eng::Component {
+public:
+    std::string _placementName;
+    eng::Ref<eng::Button> _button;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Refresh();
+    void OnClick();
+    eng::Ref<OfferService> _offerService;
+    eng::Ref<OfferPopupService> _offerPopupService;
+    eng::Connection updated_;
+    eng::Connection clicked_;
+};

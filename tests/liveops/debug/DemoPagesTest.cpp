@@ -1,0 +1,124 @@
+// The live-operations demo pages: the tab bar's pages and tab scale, the demo
+// item store and its rewards, the purchase overlay's timing and the offers
+// button that follows the catalog.
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/OfferService.h"
+#include "liveops/debug/DemoPages.h"
+#include "tests/liveops/CatalogueFixture.h"
+#include "tests/liveops/LiveOpsFixture.h"
+
+namespace {
+
+using eng::GameObject;
+
+class DemoPagesTest : public livetest::LiveOpsTest {};
+
+TEST_F(DemoPagesTest, TheBarShowsItsInitialPageAndATabSwitchedOnShowsItsOwnAndGrows) {
+    auto* root = GameObject::Create<eng::RectTransform>("Demo");
+    root->SetActive(false);
+    auto* bar = root->AddComponent<DemoNavigationBar>();
+    std::vector<eng::Image*> images;
+    for (int i = 0; i < 3; ++i) {
+        GameObject* page = GameObject::Create<eng::RectTransform>("Page" + std::to_string(i), root);
+        page->SetActive(false);
+        bar->_navigationPages.emplace_back(page);
+        GameObject* tab = GameObject::Create<eng::RectTransform>("Tab" + std::to_string(i), root);
+        auto* toggle = tab->AddComponent<eng::Toggle>();
+        toggle->SetIsOnWithoutNotify(false);
+        auto* image = GameObject::Create<eng::RectTransform>("Image", tab)->AddComponent<eng::Image>();
+        images.push_back(image);
+        tab->AddComponent<DemoNavigationTabToggle>()->_image = eng::Ref<eng::Image>(image);
+        bar->_navigationTabs.emplace_back(toggle);
+    }
+    root->SetActive(true);
+    Frames(1);
+    auto shown = [&] {
+        std::vector<bool> out;
+        for (auto& p : bar->_navigationPages) out.push_back(p->activeSelf());
+        return out;
+    };
+    EXPECT_EQ(bar->CurrentPage(), 2);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+
+    bar->_navigationTabs[0]->SetIsOn(true);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    EXPECT_FLOAT_EQ(images[0]->transform().localScale().x, DemoNavigationTabToggle::OnScale);
+    bar->_navigationTabs[0]->SetIsOn(false);
+    EXPECT_FLOAT_EQ(images[0]->transform().localScale().x, 1.f);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false})) << "switching a tab off changes no page";
+
+    bar->ShowPage(7);
+    EXPECT_EQ(bar->CurrentPage(), 0) << "a page out of range is ignored";
+}
+
+TEST_F(DemoPagesTest, TheDemoStoreStartsAtAThousandAndRewardsAddToIt) {
+    InventoryDemo inventory({{"701", "Coin", std::nullopt}, {"702", "Hint", std::nullopt}});
+    std::vector<std::pair<std::string, int32_t>> changes;
+    inventory.OnItemAmountChangedEvent.Add(eng::Unbound,
+                                           [&](const std::string& id, int32_t amount) { changes.push_back({id, amount}); });
+    EXPECT_EQ(inventory.CreateInventoryItem("701").Amount(), 1000);
+
+    inventory.RemoveItem("702", 1500);
+    inventory.AddItem("999", 5);
+    EXPECT_EQ(inventory.CreateInventoryItem("702").Amount(), -500) << "amounts may go below zero";
+    VaviInventoryItem unknown = inventory.CreateInventoryItem("999");
+    EXPECT_EQ(unknown.Amount(), 0);
+    EXPECT_FALSE(unknown.Icon().has_value());
+
+    RewardInfo reward;
+    reward.Items.push_back(std::make_shared<VaviInventoryItem>("701", 250, std::nullopt));
+    reward.Items.push_back(nullptr);
+    RewardDemo(&inventory).GrantReward(reward);
+    EXPECT_EQ(inventory.CreateInventoryItem("701").Amount(), 1250);
+    EXPECT_EQ(changes, (std::vector<std::pair<std::string, int32_t>>{{"702", -500}, {"701", 1250}}))
+        << "unknown ids raise nothing";
+}
+
+TEST_F(DemoPagesTest, ThePurchaseOverlayShowsItsMarkThenGoesThreeSecondsLater) {
+    auto* root = GameObject::Create<eng::RectTransform>("Overlay");
+    auto* overlay = root->AddComponent<IAPLoadingScreen>();
+    auto part = [&](const char* name) {
+        GameObject* go = GameObject::Create<eng::RectTransform>(name, root);
+        go->SetActive(false);
+        return eng::Ref<GameObject>(go);
+    };
+    overlay->_loadingScreen = part("Screen");
+    overlay->_loading = part("Spinner");
+    overlay->_success = part("Success");
+    overlay->_failure = part("Failure");
+
+    overlay->Show();
+    EXPECT_TRUE(overlay->_loadingScreen->activeSelf());
+    EXPECT_TRUE(overlay->_loading->activeSelf());
+    overlay->ShowFailure();
+    EXPECT_FALSE(overlay->_loading->activeSelf());
+    EXPECT_TRUE(overlay->_failure->activeSelf());
+    EXPECT_FALSE(overlay->_success->activeSelf());
+    Seconds(2.8);
+    EXPECT_TRUE(overlay->_loadingScreen->activeSelf());
+    Seconds(0.4);
+    EXPECT_FALSE(overlay->_loadingScreen->activeSelf());
+    EXPECT_FALSE(overlay->_failure->activeSelf());
+}
+
+TEST_F(DemoPagesTest, TheOffersButtonIsPressableOnlyWithPopupOffers) {
+    auto* go = GameObject::Create<eng::RectTransform>("ShowOffers");
+    go->SetActive(false);
+    auto* button = go->AddComponent<eng::Button>();
+    auto* show = go->AddComponent<ShowOffersButton>();
+    show->_button = eng::Ref<eng::Button>(button);
+    go->SetActive(true);
+    EXPECT_FALSE(button->interactable()) << "no live operations yet";
+
+    go->SetActive(false);
+    Write("liveops/ActiveOffers.json", livetest::kActiveOffers);
+    Start(livetest::kCatalogue);
+    ASSERT_FALSE(LiveOpsSystem::Get<OfferService>()->PopupOffers().empty());
+    go->SetActive(true);
+    EXPECT_TRUE(button->interactable());
+}
+
+} // namespace

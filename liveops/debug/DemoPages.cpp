@@ -61,6 +61,42 @@ VaviInventoryItem InventoryDemo::CreateInventoryItem(const std::string& vaviId) 
     return VaviInventoryItem(vaviId, it->second.Amount, it->second.Item.Icon);
 }
 
+void InventoryDebugItem::Init(InventoryDemo* inventory, const InventoryDemo::ItemData& data) {
+    _inventoryDemo = inventory;
+    _itemData = data;
+    if (eng::Text* t = _title.Get()) t->SetText(data.Item.Name);
+    if (eng::Image* i = _icon.Get()) i->SetSprite(data.Item.Icon);
+    ShowAmount(data.Amount);
+    changed_.Disconnect();
+    if (inventory)
+        changed_ = inventory->OnItemAmountChangedEvent.Add(this, [this](const std::string& id, int32_t amount) {
+            if (id == VaviId()) ShowAmount(amount);
+        });
+    if (eng::Button* b = _increaseAmount.Get())
+        b->onClick.Add(this, [this] {
+            if (_inventoryDemo) _inventoryDemo->AddItem(VaviId(), Step);
+        });
+    if (eng::Button* b = _decreaseAmount.Get())
+        b->onClick.Add(this, [this] {
+            if (_inventoryDemo) _inventoryDemo->RemoveItem(VaviId(), Step);
+        });
+}
+
+void InventoryDebugItem::ShowAmount(int32_t amount) {
+    _itemData.Amount = amount;
+    if (eng::Text* t = _amount.Get()) t->SetText(std::to_string(amount));
+}
+
+void InventoryDebugPage::Start() {
+    eng::GameObject* container = _itemsContainer.Get();
+    if (!_inventoryDemo || !container || !_itemPrefab.build) return;
+    for (const InventoryDemo::Item& item : _inventoryDemo->Items()) {
+        eng::GameObject* go = eng::Instantiate(_itemPrefab, container);
+        auto* row = go ? go->GetComponent<InventoryDebugItem>() : nullptr;
+        if (row) row->Init(_inventoryDemo, _inventoryDemo->ItemsData().at(item.VaviId));
+    }
+}
+
 void RewardDemo::GrantReward(const RewardInfo& reward) {
     if (!_inventoryDemo) return;
     for (const auto& item : reward.Items)

@@ -10,8 +10,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Multicast.h"
+#include "engine/core/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "liveops/RewardInfo.h"
@@ -83,6 +85,39 @@ public:
 private:
     std::vector<Item> items_;
     std::map<std::string, ItemData> itemsData_;
+};
+
+// One row of the inventory page: the item's icon, name and amount, and two
+// buttons adding or removing 1000.
+class InventoryDebugItem : public eng::Component {
+public:
+    static constexpr int32_t Step = 1000;
+    eng::Ref<eng::Image> _icon;
+    eng::Ref<eng::Text> _title, _amount;
+    eng::Ref<eng::Button> _increaseAmount, _decreaseAmount;
+
+    void Init(InventoryDemo* inventory, const InventoryDemo::ItemData& data);
+    const std::string& VaviId() const { return _itemData.Item.VaviId; }
+
+protected:
+    void OnDestroy() override { changed_.Disconnect(); }
+
+private:
+    void ShowAmount(int32_t amount);
+    InventoryDemo::ItemData _itemData;
+    InventoryDemo* _inventoryDemo = nullptr;
+    eng::Connection changed_;
+};
+
+// A row per demo item, under `_itemsContainer`, built when the page starts.
+class InventoryDebugPage : public eng::Component {
+public:
+    InventoryDemo* _inventoryDemo = nullptr;  // outlives the page
+    eng::Prefab _itemPrefab;                  // with an InventoryDebugItem
+    eng::Ref<eng::GameObject> _itemsContainer;
+
+protected:
+    void Start() override;
 };
 
 class RewardDemo {

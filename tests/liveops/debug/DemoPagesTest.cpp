@@ -77,6 +77,39 @@ TEST_F(DemoPagesTest, TheDemoStoreStartsAtAThousandAndRewardsAddToIt) {
         << "unknown ids raise nothing";
 }
 
+TEST_F(DemoPagesTest, TheInventoryPageHasARowPerItemWhoseButtonsAndAmountFollowItsOwnItem) {
+    InventoryDemo inventory({{"701", "Coin", std::nullopt}, {"702", "Hint", std::nullopt}});
+    auto* root = GameObject::Create<eng::RectTransform>("Inventory");
+    root->SetActive(false);
+    auto* page = root->AddComponent<InventoryDebugPage>();
+    page->_inventoryDemo = &inventory;
+    page->_itemsContainer = eng::Ref<GameObject>(GameObject::Create<eng::RectTransform>("Items", root));
+    page->_itemPrefab.name = "Row";
+    page->_itemPrefab.create = &GameObject::Create<eng::RectTransform>;
+    page->_itemPrefab.build = [](GameObject& row) {
+        auto* item = row.AddComponent<InventoryDebugItem>();
+        auto part = [&](const char* name) { return GameObject::Create<eng::RectTransform>(name, &row); };
+        item->_title = eng::Ref<eng::Text>(part("Title")->AddComponent<eng::Text>());
+        item->_amount = eng::Ref<eng::Text>(part("Amount")->AddComponent<eng::Text>());
+        item->_increaseAmount = eng::Ref<eng::Button>(part("Plus")->AddComponent<eng::Button>());
+        item->_decreaseAmount = eng::Ref<eng::Button>(part("Minus")->AddComponent<eng::Button>());
+    };
+    root->SetActive(true);
+    Frames(1);
+    GameObject* items = page->_itemsContainer.Get();
+    ASSERT_EQ(items->childCount(), 2);
+    auto row = [&](int i) { return items->GetChild(i)->GetComponent<InventoryDebugItem>(); };
+    EXPECT_EQ(row(0)->_title->text(), "Coin");
+    EXPECT_EQ(row(1)->_amount->text(), "1000");
+
+    row(1)->_decreaseAmount->onClick.Invoke();
+    row(1)->_decreaseAmount->onClick.Invoke();
+    row(0)->_increaseAmount->onClick.Invoke();
+    EXPECT_EQ(row(1)->_amount->text(), "-1000");
+    EXPECT_EQ(row(0)->_amount->text(), "2000") << "each row follows its own item";
+    EXPECT_EQ(inventory.CreateInventoryItem("701").Amount(), 2000);
+}
+
 TEST_F(DemoPagesTest, ThePurchaseOverlayShowsItsMarkThenGoesThreeSecondsLater) {
     auto* root = GameObject::Create<eng::RectTransform>("Overlay");
     auto* overlay = root->AddComponent<IAPLoadingScreen>();

@@ -1,6 +1,17 @@
 #include "liveops/debug/DemoPages.h"
 
+#include <chrono>
+#include <cstdio>
+
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "liveops/BalancyService.h"
+#include "liveops/DebugService.h"
+#include "liveops/LiveOpsDate.h"
+#include "liveops/NoAdsService.h"
 #include "engine/core/Time.h"
 #include "liveops/LiveOpsSystem.h"
 #include "liveops/OfferPopupService.h"
@@ -133,6 +144,79 @@ void IAPLoadingScreen::Update() {
     SetShown(_loadingScreen, false);
     SetShown(_success, false);
     SetShown(_failure, false);
+}
+
+// ---- the debug page ----
+
+std::string DemoDebugPage::NoAdsText(bool active, int64_t secondsLeft) {
+    if (secondsLeft < 0) secondsLeft = 0;
+    const int64_t days = secondsLeft / 86400;
+    char time[48];
+    if (days > 0)
+        std::snprintf(time, sizeof time, "%lld.%02lld:%02lld:%02lld", static_cast<long long>(days),
+                      static_cast<long long>(secondsLeft / 3600 % 24), static_cast<long long>(secondsLeft / 60 % 60),
+                      static_cast<long long>(secondsLeft % 60));
+    else
+        std::snprintf(time, sizeof time, "%02lld:%02lld:%02lld", static_cast<long long>(secondsLeft / 3600),
+                      static_cast<long long>(secondsLeft / 60 % 60), static_cast<long long>(secondsLeft % 60));
+    return std::string("Is Active: ") + (active ? "True" : "False") + "; Time Left: " + time;
+}
+
+void DemoDebugPage::Awake() {
+    _debugService = eng::Ref<DebugService>(LiveOpsSystem::Find<DebugService>());
+    _noAdsService = eng::Ref<NoAdsService>(LiveOpsSystem::Find<NoAdsService>());
+    bridge_ = eng::Ref<BalancyService>(LiveOpsSystem::Find<BalancyService>());
+    if (eng::Button* b = _userIdButton.Get())
+        b->onClick.Add(this, [this] {
+            if (DebugService* d = _debugService.Get()) eng::Log::Info("[DemoDebugPage] user id: " + d->GetUserID());
+        });
+    if (eng::Button* b = _resetProfileButton.Get())
+        b->onClick.Add(this, [this] {
+            if (DebugService* d = _debugService.Get()) d->ResetProfile();
+        });
+    if (eng::Button* b = _quitGameButton.Get()) b->onClick.Add(this, [] { eng::Engine::Current().RequestQuit(); });
+    if (eng::Button* b = _addOneHour.Get())
+        b->onClick.Add(this, [this] {
+            if (DebugService* d = _debugService.Get()) d->AddCheatHours(1);
+        });
+    if (eng::Button* b = _addOneDay.Get())
+        b->onClick.Add(this, [this] {
+            if (DebugService* d = _debugService.Get()) d->AddCheatHours(24);
+        });
+}
+
+void DemoDebugPage::OnEnable() {
+    if (BalancyService* bridge = bridge_.Get()) {
+        ready_ = bridge->OnSmartObjectsInitialized.Add(this, [this] { OnReady(); });
+        if (bridge->IsSmartObjectsReady()) OnReady();
+    }
+}
+
+void DemoDebugPage::OnReady() {
+    if (!gameObject().activeInHierarchy()) return;
+    if (DebugService* d = _debugService.Get()) {
+        if (eng::Text* t = _userId.Get()) t->SetText(d->GetUserID());
+        if (eng::Text* t = _experimentsText.Get()) t->SetText(d->GetActiveExperiments());
+    }
+    relayoutIn_ = RelayoutDelaySeconds;
+}
+
+void DemoDebugPage::Update() {
+    if (relayoutIn_ >= 0) {
+        relayoutIn_ -= eng::Time::unscaledDeltaTime();
+        if (relayoutIn_ < 0)
+            if (eng::GameObject* content = _content.Get())
+                if (auto* rt = content->transformAs<eng::RectTransform>())
+                    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
+    }
+    if (BalancyService* bridge = bridge_.Get())
+        if (eng::Text* t = _currentDate.Get())
+            t->SetText(LiveOpsDate::Format(DateTime::FromSystemTime(
+                std::chrono::time_point_cast<std::chrono::milliseconds>(bridge->Client().AdminDate()))));
+    if (eng::Text* t = _temporartyNoAdsText.Get()) {
+        const NoAdsService* noAds = _noAdsService.Get();
+        t->SetText(NoAdsText(noAds && noAds->IsNoAdsActive(), noAds ? noAds->GetNoAdsTimeLeft().TotalSecondsWhole() : 0));
+    }
 }
 
 // ---- the offers button ----

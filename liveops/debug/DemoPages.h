@@ -1,7 +1,8 @@
 #pragma once
 // The live-operations package's own demonstration front end, for debug
-// builds: a tab bar over pages, a demo item store with its reward hand-out,
-// a purchase loading overlay and a button that shows a placement's offers.
+// builds: a tab bar over pages, a demo item store with its reward hand-out
+// and its page, a debug page, a purchase loading overlay and a button that
+// shows a placement's offers.
 // No scene of the game builds them; they exercise the services by hand.
 #include <map>
 #include <optional>
@@ -18,7 +19,10 @@
 #include "engine/ui/Toggle.h"
 #include "liveops/RewardInfo.h"
 
+class BalancyService;
+class DebugService;
 class DemoNavigationBar;
+class NoAdsService;
 class OfferPopupService;
 class OfferService;
 
@@ -146,6 +150,35 @@ protected:
 private:
     void Finish(eng::GameObject* mark);
     float hideIn_ = -1;
+};
+
+// The live-operations debug page: the player's id (pressed: written to the
+// log, there being no clipboard), the running experiments, a profile reset,
+// quitting, one or 24 cheat hours on the admin clock, and every frame the
+// admin date and the temporary no-ads state.
+class DemoDebugPage : public eng::Component {
+public:
+    static constexpr float RelayoutDelaySeconds = 0.1f;
+    eng::Ref<eng::GameObject> _content;
+    eng::Ref<eng::Button> _userIdButton, _resetProfileButton, _quitGameButton, _addOneHour, _addOneDay;
+    eng::Ref<eng::Text> _userId, _experimentsText, _currentDate, _temporartyNoAdsText;
+
+    // "Is Active: True; Time Left: 01:02:03" (days first when there are any).
+    static std::string NoAdsText(bool active, int64_t secondsLeft);
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override { ready_.Disconnect(); }
+    void Update() override;
+
+private:
+    void OnReady();
+    eng::Ref<DebugService> _debugService;
+    eng::Ref<NoAdsService> _noAdsService;
+    eng::Ref<BalancyService> bridge_;
+    eng::Connection ready_;
+    float relayoutIn_ = -1;
 };
 
 // Shows the offers of its placement, forced, while the catalog has popup offers.

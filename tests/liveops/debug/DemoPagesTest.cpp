@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "liveops/DebugService.h"
 #include "liveops/OfferService.h"
 #include "liveops/debug/DemoPages.h"
 #include "tests/liveops/CatalogueFixture.h"
@@ -135,6 +136,53 @@ TEST_F(DemoPagesTest, ThePurchaseOverlayShowsItsMarkThenGoesThreeSecondsLater) {
     Seconds(0.4);
     EXPECT_FALSE(overlay->_loadingScreen->activeSelf());
     EXPECT_FALSE(overlay->_failure->activeSelf());
+}
+
+TEST_F(DemoPagesTest, TheNoAdsLineReadsItsStateAndTimeLeft) {
+    struct Case {
+        bool active;
+        int64_t seconds;
+        const char* text;
+    } cases[] = {
+        {false, 0, "Is Active: False; Time Left: 00:00:00"},
+        {true, 3723, "Is Active: True; Time Left: 01:02:03"},
+        {true, 90061, "Is Active: True; Time Left: 1.01:01:01"},
+        {false, -5, "Is Active: False; Time Left: 00:00:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DemoDebugPage::NoAdsText(c.active, c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(DemoPagesTest, TheDebugPageShowsThePlayerOnceReadyAndMovesTheAdminClock) {
+    Write("liveops/ActiveOffers.json", livetest::kActiveOffers);
+    Start(livetest::kCatalogue);
+    auto* root = GameObject::Create<eng::RectTransform>("Debug");
+    root->SetActive(false);
+    auto* page = root->AddComponent<DemoDebugPage>();
+    auto text = [&](const char* name) {
+        return eng::Ref<eng::Text>(GameObject::Create<eng::RectTransform>(name, root)->AddComponent<eng::Text>());
+    };
+    auto button = [&](const char* name) {
+        return eng::Ref<eng::Button>(GameObject::Create<eng::RectTransform>(name, root)->AddComponent<eng::Button>());
+    };
+    page->_content = eng::Ref<GameObject>(root);
+    page->_userId = text("UserId");
+    page->_experimentsText = text("Experiments");
+    page->_currentDate = text("Date");
+    page->_temporartyNoAdsText = text("NoAds");
+    page->_addOneHour = button("AddHour");
+    page->_addOneDay = button("AddDay");
+    root->SetActive(true);
+    Frames(2);
+    DebugService* debug = LiveOpsSystem::Get<DebugService>();
+    EXPECT_EQ(page->_userId->text(), debug->GetUserID());
+    EXPECT_FALSE(page->_userId->text().empty());
+    EXPECT_EQ(page->_temporartyNoAdsText->text(), "Is Active: False; Time Left: 00:00:00");
+    EXPECT_EQ(page->_currentDate->text().size(), std::string("2025-03-07 14:05:09").size()) << page->_currentDate->text();
+
+    const float before = debug->CheatHoursOffset();
+    page->_addOneHour->onClick.Invoke();
+    page->_addOneDay->onClick.Invoke();
+    EXPECT_FLOAT_EQ(debug->CheatHoursOffset(), before + 25);
 }
 
 TEST_F(DemoPagesTest, TheOffersButtonIsPressableOnlyWithPopupOffers) {

@@ -10,6 +10,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "liveops/BalancyService.h"
+#include "liveops/BalancySpriteConfigs.h"
 #include "liveops/DebugService.h"
 #include "liveops/LiveOpsSystem.h"
 
@@ -38,6 +39,8 @@ void BalancyManager::Initialize() {
     }
     _balancyService = eng::Ref<BalancyService>(service);
     service->OnBalancyInitialized.Add(this, [this] { OnInitialized(); });
+    // Without them no offer or shop picture would ever show: the game's own file.
+    if (!_spriteConfigs) _spriteConfigs = BalancySpriteConfigs::Load();
     service->Initialize(_spriteConfigs);
 }
 

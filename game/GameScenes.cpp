@@ -7,6 +7,7 @@
 #include "game/GameManagerLevelEndLink.h"
 #include "game/GameplayGameInitHandler.h"
 #include "gameplay/GameplayModeGroups.h"
+#include "liveops/LiveOpsTemplates.h"
 #if CASETOWN_DEBUG_TOOLS
 #include "game/debug/GameplayCheat.h"
 #endif
@@ -49,6 +50,8 @@ void BuildGameplayScene(Scene&) {
     }
     auto* initer = initerGo->AddComponent<GameIniter>();
     initer->gameManagerTemplate = GameManagerPrefab();
+    // The shop and the offer popups that play opens (the coin counter, the no-ads badge).
+    LiveOpsTemplates::BuildSceneHosts();
     initer->initHandlers.push_back(Ref<BaseGameInitHandler>(handler));
 #if CASETOWN_DEBUG_TOOLS
     GameObject::Create("GameplayCheat")->AddComponent<GameplayCheat>();

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScenes.h"
+#include "liveops/LiveOpsTemplates.h"
 #include "liveops/RemoteShop.h"
 #include "liveops/ShopNotificationIcon.h"
 #include "liveops/ShopWindow.h"
@@ -122,17 +123,12 @@ ShopParts BuildShopCanvas(GameObject* parent) {
     auto* windowRect = window->transformAs<RectTransform>();
     // Down to the bottom: over another page the shop covers all of it, and
     // as a page the tab bar lies over its lower part.
-    windowRect->SetOffsetMin({30, 30});
-    windowRect->SetOffsetMax({-30, -160});
-    K::Sliced(window, KitArt::Rounded(), KitArt::kPanel)->SetRaycastTarget(false);
-    GameObject* body = K::Element("Placeholder", window, {0, M::kTabBarHeight / 2 + 40}, {900, 600});
-    GameObject* halo = K::Element("Halo", body, {0, 120}, {340, 340});
-    K::Picture(halo, KitArt::Circle(), KitArt::kPanelLight);
-    K::Picture(K::Element("Icon", halo, {0, 6}, {230, 230}), MenuArt::TabShop());
-    K::Label(K::Element("Text", body, {0, -140}, {860, 70}), T("UI/menu.coming_soon", "敬请期待"), KitArt::kBodySize,
-             KitArt::kSteel, false);
-    auto* shopWindow = window->AddComponent<ShopWindow>();
-    window->SetActive(false);
+    // Side to side: three slots a row need the whole width.
+    windowRect->SetOffsetMin({0, 30});
+    windowRect->SetOffsetMax({0, -160});
+    ShopWindow* shopWindow = LiveOpsTemplates::BuildShopWindowOn(window, M::kTabBarHeight);
+    // The top bar hides under the shop, so the shop counts the coins itself.
+    LiveOpsTemplates::BuildCoinCount(header, "Coins", {-400, 0});
     // On the canvas, which stays active, so that it registers as the scene wakes.
     root->AddComponent<RemoteShop>()->SetShopWindow(shopWindow);
     shop->SetActive(false);
@@ -232,6 +228,11 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     popups->_settingPopup = M::BuildSettingPopup(canvas);
     popups->_languagePopup = M::BuildLanguagePopup(canvas);
     popups->_requestPlayPopup = M::BuildRequestPlayPopup(canvas);
+
+    // ---- live operations: the offer popups of this scene and the offer
+    // buttons on the home page (the shop is the shop canvas's) ----
+    LiveOpsTemplates::BuildOfferPopupHost();
+    LiveOpsTemplates::BuildOfferButtonHolder(&home->gameObject(), "home_offers", {-430, 330}, 2);
 
     auto* initerGo = GameObject::Create("GameIniter");
     auto* handler = initerGo->AddComponent<FullLoadingGameInitHandler>();

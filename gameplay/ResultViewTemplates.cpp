@@ -16,7 +16,10 @@
 #include "gameplay/WinResultView.h"
 #include "gameplay/Witness.h"
 #include "level/Portrait.h"
+#include "liveops/LiveOpsTemplates.h"
+#include "liveops/OfferBanners.h"
 #include "services/GameItemView.h"
+#include "ui_kit/BannerOfferActivator.h"
 #include "ui_kit/ButtonShine.h"
 #include "ui_kit/HorizontalSizeBarView.h"
 #include "ui_kit/KitArt.h"
@@ -32,6 +35,32 @@ namespace KT = KitTemplates;
 namespace {
 
 CanvasGroup* Group(GameObject* go) { return go->GetOrAddComponent<CanvasGroup>(); }
+
+// How the kit's banner switch sees an offer banner holder (which stands on a
+// floor below the kit): by the placement it shows.
+class OfferBannerSwitch : public Component, public IOfferBannerHolder {
+public:
+    Ref<BaseOfferBannerHolder> holder;
+    const std::string& PlacementName() const override {
+        static const std::string none;
+        const BaseOfferBannerHolder* h = holder.Get();
+        return h ? h->PlacementName() : none;
+    }
+};
+
+// One offer banner holder per placement at `pos` in `root`, all off until
+// the view's banner switch turns the one of the mode's placement on.
+BannerOfferActivator* OfferBanners(GameObject* root, std::initializer_list<const char*> placements, Vec2 pos,
+                                   Vec2 size, bool scrolling) {
+    auto* activator = root->AddComponent<BannerOfferActivator>();
+    for (const char* placement : placements) {
+        BaseOfferBannerHolder* holder = LiveOpsTemplates::BuildBannerHolder(root, placement, pos, size, scrolling);
+        auto* sw = holder->gameObject().AddComponent<OfferBannerSwitch>();
+        sw->holder = Ref<BaseOfferBannerHolder>(holder);
+        activator->_bannerHolders.emplace_back(sw);
+    }
+    return activator;
+}
 
 void Dim(GameObject* root) { KT::Stretched("Dim", root)->AddComponent<Image>()->SetColor(KitArt::kDim); }
 
@@ -238,6 +267,8 @@ ReviveView* BuildReviveView(GameObject* canvas, Vec2 gameLifePos, const std::str
     pulse->_tweenOnStart = false;
     pulse->_toScale = {1.06f, 1.06f, 1};
     view->_lifeScaleTweener = pulse;
+    // The mode's revive banner below the panel.
+    view->SetBannerOfferActivator(OfferBanners(root, {"level_fail", "dc_fail", "story_fail"}, {0, -730}, {860, 290}, true));
     view->ImmediateHide();
     return view;
 }
@@ -404,6 +435,9 @@ BoosterBuyPopup* BuildBoosterBuyPopup(GameObject* canvas) {
                                            KitArt::kEnergyDark, Color::White());
     VideoMark(popup->_buyAdButton->gameObject().FindChild("Body/Face"), {-180, 0});
     popup->_closeButton = CloseButton(panel);
+    // The mode's hint banner below the panel, chosen at every level start.
+    popup->SetBannerOfferActivator(
+        OfferBanners(root, {"level_buy_hint", "dc_buy_hint", "story_buy_hint"}, {0, -560}, {860, 290}, false));
     popup->ImmediateHide();
     return popup;
 }

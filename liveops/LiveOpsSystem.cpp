@@ -4,6 +4,7 @@
 #include "liveops/BalancyService.h"
 #include "liveops/DebugService.h"
 #include "liveops/InventoryService.h"
+#include "liveops/LiveOpsTemplates.h"
 #include "liveops/NoAdsService.h"
 #include "liveops/OfferPopupService.h"
 #include "liveops/OfferService.h"
@@ -43,6 +44,8 @@ void LiveOpsSystem::Initialize() {
         auto balancy = std::make_unique<BalancyService>();
         BalancyService* bridge = balancy.get();
         Add(std::move(balancy));
+        // The shop's and the offers' own templates, loaded by their asset names.
+        LiveOpsTemplates::Register(bridge->Client());
         auto inventory = std::make_unique<InventoryService>(bridge);
         InventoryService* inventoryService = inventory.get();
         Add(std::move(inventory));

@@ -187,7 +187,11 @@ void OfferPopupService::ShowOfferPopup(std::shared_ptr<OfferData> offerData, boo
         ShowNextInSequence();
         return;
     }
-    bridge->Client().LoadTemplate(asset, eng::Delegate<void(const eng::Prefab*)>(this, [this, offerData](const eng::Prefab* p) {
+    const unsigned request = ++popupRequest_;
+    bridge->Client().LoadTemplate(asset, eng::Delegate<void(const eng::Prefab*)>(this, [this, offerData, request](const eng::Prefab* p) {
+                                      // Only the newest request's template is shown: an
+                                      // older offer's late answer never takes its place.
+                                      if (request != popupRequest_) return;
                                       OnTemplateLoaded(p, offerData);
                                   }));
 }
@@ -197,7 +201,8 @@ void OfferPopupService::OnTemplateLoaded(const eng::Prefab* prefab, std::shared_
     OfferPopupContainer* container = container_.Get();
     BaseOfferPopup* popup = nullptr;
     if (prefab && container) {
-        eng::GameObject* root = eng::Instantiate(*prefab, &container->gameObject());
+        // One name whatever the offer, for the automation driver and tests.
+        eng::GameObject* root = eng::Instantiate(*prefab, &container->gameObject(), PopupObjectName);
         popup = root ? root->GetComponentInChildren<BaseOfferPopup>(true) : nullptr;
         if (root && !popup) {
             eng::Log::Warning("[OfferPopupService] the template \"" + prefab->name + "\" has no offer popup; skipped");

@@ -78,6 +78,8 @@ public:
 
     // The daily pack offer, skipped on a day its pack was already bought unless forced.
     static constexpr const char* DailyPackOfferId = "1051";
+    // The open popup's object under the container.
+    static constexpr const char* PopupObjectName = "OfferPopup";
 
 private:
     void ShowOfferPopup(std::shared_ptr<OfferData> offerData, bool force);
@@ -93,4 +95,6 @@ private:
     eng::Delegate<void()> onPopupsClosed_;
     eng::Ref<OfferPopupContainer> container_;
     eng::Ref<BaseOfferPopup> currentPopup_;
+    // Counts popup template requests; an answer to any but the last is dropped.
+    unsigned popupRequest_ = 0;
 };

@@ -632,6 +632,7 @@ void Renderer::Flush() const {
     if (painting_) {
         for (const Command& c : frame_) Paint(c, c.clip);
         lastPainted_ = static_cast<int64_t>(width_) * height_;
+        lastRects_.assign(1, {0, 0, width_, height_});
         unshown_ = {0, 0, width_, height_};
         frame_.clear();
         return;
@@ -649,6 +650,8 @@ void Renderer::Flush() const {
         dirty = dirty.Intersect(whole);
     }
     lastPainted_ = dirty.empty() ? 0 : static_cast<int64_t>(dirty.x1 - dirty.x0) * (dirty.y1 - dirty.y0);
+    lastRects_.clear();
+    if (!dirty.empty()) lastRects_.push_back(dirty);
     unshown_ = Union(unshown_, dirty);
     if (!dirty.empty()) {
         raster::Target t = Target();

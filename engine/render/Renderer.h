@@ -144,6 +144,8 @@ public:
     void Invalidate() { shownValid_ = false; }
     // Pixels the last paint drew again: all of them the first time, none for an unchanged picture.
     int64_t LastPaintedPixels() const { return lastPainted_; }
+    // The rectangles the last paint drew again, in surface pixels.
+    const std::vector<raster::IntRect>& LastPaintedRects() const { return lastRects_; }
 
     // Software drawing keeps what does not change as pictures at the size
     // drawn (tint included, upright draws only): nine-sliced panels, radial
@@ -222,6 +224,7 @@ private:
     mutable uint32_t shownClear_ = 0;
     mutable bool shownValid_ = false;
     mutable int64_t lastPainted_ = 0;
+    mutable std::vector<raster::IntRect> lastRects_;
     // Past this many draws without a Clear, draws are painted as they come.
     static constexpr size_t kMaxRecorded = 20000;
     bool painting_ = false;

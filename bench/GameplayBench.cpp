@@ -244,9 +244,10 @@ BENCHMARK(BM_GameplayFrameStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Un
 BENCHMARK(BM_GameplayFramePainted)
     ->Args({1080, 1920, 0})->Args({1080, 1920, 1})->Args({1080, 1920, 3})->Args({1080, 1920, 7})
     ->Args({540, 960, 0})->Args({540, 960, 1})->Args({540, 960, 3})->Args({540, 960, 7})
+    ->Args({1170, 2532, 0})->Args({1170, 2532, 7})
     ->ArgNames({"w", "h", "caches"})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameplayYardstick)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameplayPlainLoop)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayYardstick)->Args({1080, 1920})->Args({540, 960})->Args({1170, 2532})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayPlainLoop)->Args({1080, 1920})->Args({540, 960})->Args({1170, 2532})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoSceneStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplayStartLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSetUpAlone)->Unit(benchmark::kMicrosecond);

@@ -4,9 +4,12 @@
 // same size, and setting up the same level from its template alone.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "PlainLoop.h"
 #include "Yardstick.h"
 
 #include "engine/core/Engine.h"
@@ -29,10 +32,31 @@ namespace {
 
 using namespace eng;
 
-constexpr int kLargestLevelNumber = 9;  // Level_09, the most slot records
+// The main level (Level_NN) with the most slot records; the first of them on a tie.
+int LargestLevelNumber() {
+    static const int number = [] {
+        int best = 1;
+        size_t most = 0;
+        for (int n = 1; n < 1000; ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Level_%02d", n);
+            if (!std::filesystem::exists(LevelTemplate::PathOf(name))) break;
+            auto t = LevelTemplate::Load(name);
+            if (t && t->SlotCardsData().size() > most) most = t->SlotCardsData().size(), best = n;
+        }
+        return best;
+    }();
+    return number;
+}
+
+std::string LargestLevelName() {
+    char name[16];
+    std::snprintf(name, sizeof name, "Level_%02d", LargestLevelNumber());
+    return name;
+}
 
 struct Record : IPersonalDataLevelNumber {
-    int32_t level = kLargestLevelNumber;
+    int32_t level = LargestLevelNumber();
     int32_t GetLevelNumber() override { return level; }
     void SetLevelNumber(int32_t n) override { level = n; }
     bool SavePersonalData() override { return true; }
@@ -136,6 +160,32 @@ void BM_GameplayYardstick(benchmark::State& state) {
     state.SetLabel(std::to_string(y->Areas()) + " areas, " + std::to_string(y->Pixels()) + " px");
 }
 
+// The plain C loop over the same areas: the check on the yardstick.
+void BM_GameplayPlainLoop(benchmark::State& state) {
+    int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    std::vector<eng::DrawnArea> areas;
+    {
+        PlayScene play(w, h);
+        auto renderer = Renderer::Headless(w, h);
+        if (!renderer || !play.gameplay) return state.SkipWithError("no renderer or no level");
+        SceneRenderer scenes(*renderer);
+        areas = bench::CaptureFrame(*renderer, [&] {
+            scenes.DrawFrame(*renderer);
+            renderer->Finish();
+        });
+        TextMeasure::Install(nullptr);
+    }
+    bench::Yardstick held(w, h, areas);  // the same areas, held to the frame
+    std::vector<uint32_t> frame(static_cast<size_t>(w) * h);
+    for (auto _ : state) {
+        bench::PlainLoopBlend(frame.data(), w, h, held.AreaList(), {{0, 0, w, h}}, bench::Yardstick::Source().data());
+        benchmark::ClobberMemory();
+    }
+    held.Blend();
+    if (frame != held.Frame()) state.SkipWithError("the yardstick and the plain loop paint different pixels");
+    state.SetLabel(std::to_string(held.Areas()) + " areas, " + std::to_string(held.Pixels()) + " px");
+}
+
 // Yardstick: the demo scene's frame at the same size, same run.
 void BM_DemoSceneStepAndDraw(benchmark::State& state) {
     int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
@@ -175,9 +225,9 @@ void BM_GameplayStartLevel(benchmark::State& state) {
 // Yardstick: the same level set up from its template and destroyed, alone.
 void BM_LevelSetUpAlone(benchmark::State& state) {
     auto engine = std::make_unique<Engine>();
-    auto t = LevelTemplate::Load("Level_09");
+    auto t = LevelTemplate::Load(LargestLevelName());
     if (!t) {
-        state.SkipWithError("no Level_09");
+        state.SkipWithError("no largest level");
         return;
     }
     for (auto _ : state) {
@@ -194,8 +244,10 @@ BENCHMARK(BM_GameplayFrameStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Un
 BENCHMARK(BM_GameplayFramePainted)
     ->Args({1080, 1920, 0})->Args({1080, 1920, 1})->Args({1080, 1920, 3})->Args({1080, 1920, 7})
     ->Args({540, 960, 0})->Args({540, 960, 1})->Args({540, 960, 3})->Args({540, 960, 7})
+    ->Args({1170, 2532, 0})->Args({1170, 2532, 7})
     ->ArgNames({"w", "h", "caches"})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GameplayYardstick)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayYardstick)->Args({1080, 1920})->Args({540, 960})->Args({1170, 2532})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GameplayPlainLoop)->Args({1080, 1920})->Args({540, 960})->Args({1170, 2532})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DemoSceneStepAndDraw)->Args({1080, 1920})->Args({540, 960})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GameplayStartLevel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelSetUpAlone)->Unit(benchmark::kMicrosecond);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "PlainLoop.h"
 #include "Yardstick.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
@@ -104,7 +105,6 @@ BENCHMARK(BM_FrameUnchanged)->Unit(benchmark::kMillisecond);
 
 void BM_FrameYardstick(benchmark::State& state) {
     auto r = Renderer::Headless(1080, 1920);
-    DrawFrame(*r);
     bench::Yardstick y(1080, 1920, bench::CaptureFrame(*r, [&] { DrawFrame(*r); }));
     r.reset();
     for (auto _ : state) {
@@ -114,6 +114,22 @@ void BM_FrameYardstick(benchmark::State& state) {
     state.SetLabel(std::to_string(y.Areas()) + " areas, " + std::to_string(y.Pixels()) + " px");
 }
 BENCHMARK(BM_FrameYardstick)->Unit(benchmark::kMillisecond);
+
+// The plain C loop over the same areas: the check that the yardstick is no slower.
+void BM_FramePlainLoop(benchmark::State& state) {
+    auto r = Renderer::Headless(1080, 1920);
+    bench::Yardstick held(1080, 1920, bench::CaptureFrame(*r, [&] { DrawFrame(*r); }));
+    r.reset();
+    std::vector<uint32_t> frame(1080u * 1920u);
+    for (auto _ : state) {
+        bench::PlainLoopBlend(frame.data(), 1080, 1920, held.AreaList(), {{0, 0, 1080, 1920}}, bench::Yardstick::Source().data());
+        benchmark::ClobberMemory();
+    }
+    held.Blend();
+    if (frame != held.Frame()) state.SkipWithError("the yardstick and the plain loop paint different pixels");
+    state.SetLabel(std::to_string(held.Areas()) + " areas, " + std::to_string(held.Pixels()) + " px");
+}
+BENCHMARK(BM_FramePlainLoop)->Unit(benchmark::kMillisecond);
 
 // Saving the bench frame as a PNG file (into the temporary folder).
 void BM_ScreenshotPng(benchmark::State& state) {

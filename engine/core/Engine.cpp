@@ -54,9 +54,11 @@ Engine::Engine(EngineOptions options)
     first->loaded_ = true;
     activeScene_ = first.get();
     scenes_.push_back(std::move(first));
+    NoteHierarchyChange();
 }
 
 Engine::~Engine() {
+    NoteHierarchyChange();
     // Hooks that run while this engine shuts down reach this engine, even when
     // a newer one is current.
     Engine* outer = g_current;
@@ -366,10 +368,12 @@ void Engine::RefreshComponent(Component* c) {
     bool want = c->awoken_ && c->enabled_ && go.activeInHierarchy_;
     if (want && !c->enabledState_) {
         c->enabledState_ = true;
+        NoteHierarchyChange();
         Invoke(c, &Component::OnEnable, "OnEnable");
         if (!c->started_) QueueStart(c);
     } else if (!want && c->enabledState_) {
         c->enabledState_ = false;
+        NoteHierarchyChange();
         Invoke(c, &Component::OnDisable, "OnDisable");
     }
 }
@@ -395,6 +399,7 @@ void Engine::RefreshActive(GameObject* go) {
 // ---- destruction ----
 
 void Engine::QueueDestroy(Object* o) {
+    NoteHierarchyChange();
     if (auto* go = dynamic_cast<GameObject*>(o)) {
         if (go->destroyQueued_ || go->destroying_) return;
         go->Walk([](GameObject& g) { g.destroyQueued_ = true; });
@@ -419,6 +424,7 @@ void Engine::ProcessDestroyQueue() {
 }
 
 void Engine::DestroyNow(Object* o) {
+    NoteHierarchyChange();
     if (auto* c = dynamic_cast<Component*>(o)) {
         if (dynamic_cast<Transform*>(c)) {
             Log::Error("[Engine] a Transform cannot be destroyed; destroy its GameObject instead");
@@ -531,6 +537,7 @@ Scene& Engine::ActiveScene() {
     fresh->loaded_ = true;
     activeScene_ = fresh.get();
     scenes_.push_back(std::move(fresh));
+    NoteHierarchyChange();
     return *activeScene_;
 }
 
@@ -561,6 +568,7 @@ void Engine::MoveRootToScene(GameObject* root, Scene& to) {
         if (it->get() == root) {
             to.roots_.push_back(std::move(*it));
             from->roots_.erase(it);
+            NoteHierarchyChange();
             root->SetScene(&to);
             return;
         }
@@ -658,6 +666,7 @@ Scene& Engine::BuildScene(const std::string& name, LoadSceneMode mode) {
         }
         buildTarget_ = prevTarget;
         s.loaded_ = true;
+        NoteHierarchyChange();
     }
     sceneLoaded.Invoke(&s, mode);
     return s;
@@ -672,6 +681,7 @@ void Engine::UnloadScene(Scene* s) {
     if (s == dontDestroy_.get()) return;
     bool wasLoaded = s->loaded_;
     s->loaded_ = false;
+    NoteHierarchyChange();
     for (auto it = scenes_.begin(); it != scenes_.end(); ++it) {
         if (it->get() == s) {
             graveyardScenes_.push_back(std::move(*it));

@@ -10,6 +10,7 @@
 // components new this frame; Update; routines; update systems (tweens);
 // LateUpdate; late systems (layout, drawing); end-of-frame routines; deferred
 // destroys, scene swaps, and the memory of destroyed objects is freed.
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -62,6 +63,18 @@ public:
 
     static Engine& Current();
     static Engine* TryCurrent();
+
+    // Change notices for what caches the drawn picture, counted for the whole
+    // process so a count never repeats, whichever engine moved it. The
+    // hierarchy: objects made, moved among parents or siblings, turned on or
+    // off, queued for destruction or destroyed; components added, enabled,
+    // disabled or destroyed; scenes loaded or unloaded; a canvas's order or
+    // mode. The look: what the interface model multiplies down its trees (a
+    // canvas group's alpha, tint or saturation).
+    static uint64_t HierarchyRevision() { return hierarchyRevision_.load(std::memory_order_relaxed); }
+    static uint64_t LookRevision() { return lookRevision_.load(std::memory_order_relaxed); }
+    static void NoteHierarchyChange() { hierarchyRevision_.fetch_add(1, std::memory_order_relaxed); }
+    static void NoteLookChange() { lookRevision_.fetch_add(1, std::memory_order_relaxed); }
 
     // One frame. With a virtual clock the clock first advances by `virtualDt`.
     void Step(double virtualDt = 1.0 / 60.0);
@@ -154,6 +167,8 @@ public:
     void PostAfter(double unscaledSeconds, Owner owner, std::function<void()> fn);
 
 private:
+    static inline std::atomic<uint64_t> hierarchyRevision_{1};
+    static inline std::atomic<uint64_t> lookRevision_{1};
     // ---- the object model's internals ----
     // The engine a scene object lives in (the current one for anything else).
     static Engine& Of(Object* o);

@@ -34,6 +34,7 @@ GameObject* CreateGameObject(std::string name, GameObject* parent, std::unique_p
     transform->awoken_ = true;
     raw->transform_ = transform.get();
     raw->components_.push_back(std::move(transform));
+    Engine::NoteHierarchyChange();
     if (parent && parent->IsAlive()) {
         raw->parent_ = parent;
         raw->scene_ = parent->scene_;
@@ -63,6 +64,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value || destroying_) return;
     activeSelf_ = value;
+    Engine::NoteHierarchyChange();
     UpdateActiveInHierarchy();
     if (parent_) parent_->transform().OnTransformChanged();
 }
@@ -71,6 +73,7 @@ void GameObject::UpdateActiveInHierarchy() {
     bool now = activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    Engine::NoteHierarchyChange();
     engine_->RefreshActive(this);
 }
 
@@ -120,6 +123,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         }
     }
     if (!self) return;
+    Engine::NoteHierarchyChange();
     GameObject* oldParent = parent_;
     parent_ = newParent;
     if (newParent) {
@@ -162,6 +166,7 @@ void GameObject::SetSiblingIndex(int index) {
     auto self = std::move(list[static_cast<size_t>(cur)]);
     list.erase(list.begin() + cur);
     list.insert(list.begin() + index, std::move(self));
+    Engine::NoteHierarchyChange();
     if (parent_) parent_->transform().OnTransformChanged();
 }
 
@@ -201,6 +206,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> c) {
     raw->gameObject_ = this;
     raw->engine_ = engine_;
     components_.push_back(std::move(c));
+    Engine::NoteHierarchyChange();
     engine_->Register(raw);
     if (destroying_) {
         // Goes with its object, without hooks: it was never part of the live scene.

@@ -197,12 +197,25 @@ struct Sampler {
         v = Bound(v - 0.5f, static_cast<float>(b.y0), static_cast<float>(b.y1 - 1));
         int i0 = static_cast<int>(u), j0 = static_cast<int>(v);
         int i1 = std::min(i0 + 1, b.x1 - 1), j1 = std::min(j0 + 1, b.y1 - 1);
-        F4 fx = Splat(u - static_cast<float>(i0)), fy = Splat(v - static_cast<float>(j0));
         const uint32_t* r0 = tex.pixels + static_cast<size_t>(j0) * tex.width;
         const uint32_t* r1 = tex.pixels + static_cast<size_t>(j1) * tex.width;
+        return Mix(r0, r1, i0, i1, Splat(u - static_cast<float>(i0)), Splat(v - static_cast<float>(j0)));
+    }
+    // The bilinear mix of texels i0 and i1 of rows r0 and r1 at weights fx, fy.
+    static RASTER_INLINE F4 Mix(const uint32_t* r0, const uint32_t* r1, int i0, int i1, F4 fx, F4 fy) {
         F4 p00 = Unpack(r0[i0]), p10 = Unpack(r0[i1]), p01 = Unpack(r1[i0]), p11 = Unpack(r1[i1]);
         F4 top = p00 + (p10 - p00) * fx, bottom = p01 + (p11 - p01) * fx;
         return top + (bottom - top) * fy;
+    }
+    // Where Sample reads along one axis: the two texels and the weight.
+    struct Tap {
+        int i0, i1;
+        float f;
+    };
+    static Tap TapAt(float u, int lo, int hi) {
+        u = Bound(u - 0.5f, static_cast<float>(lo), static_cast<float>(hi - 1));
+        int i0 = static_cast<int>(u);
+        return {i0, std::min(i0 + 1, hi - 1), u - static_cast<float>(i0)};
     }
     int ClampX(int i) const { return std::clamp(i, b.x0, b.x1 - 1); }
     int ClampY(int j) const { return std::clamp(j, b.y0, b.y1 - 1); }
@@ -372,6 +385,27 @@ RASTER_CLONES void FillPolygon(Target& t, IntRect clip, const Vec2* points, int 
     }
     const float ta = tint.a / 255.f;
     const F4 k = {tint.b / 255.f * ta, tint.g / 255.f * ta, tint.r / 255.f * ta, ta};
+    if (m.uy == 0 && m.vx == 0) {
+        // Upright and magnified (a picture at a little over its size): a
+        // pixel column reads the same two texel columns at the same weight on
+        // every row, so those are found once, by the very sums Sample does.
+        std::vector<Sampler::Tap> columns(static_cast<size_t>(std::max(0, clip.x1 - clip.x0)));
+        for (int x = clip.x0; x < clip.x1; ++x) {
+            float xc = static_cast<float>(x) + 0.5f, yc = 0.5f;
+            columns[static_cast<size_t>(x - clip.x0)] = Sampler::TapAt(m.ux * xc + m.uy * yc + m.u0, sampler.b.x0, sampler.b.x1);
+        }
+        Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) RASTER_INLINE_LAMBDA {
+            float xc = 0.5f, yc = static_cast<float>(y) + 0.5f;
+            const Sampler::Tap r = Sampler::TapAt(m.vx * xc + m.vy * yc + m.v0, sampler.b.y0, sampler.b.y1);
+            const uint32_t* r0 = tex.pixels + static_cast<size_t>(r.i0) * tex.width;
+            const uint32_t* r1 = tex.pixels + static_cast<size_t>(r.i1) * tex.width;
+            const F4 fy = Splat(r.f);
+            const Sampler::Tap* col = columns.data() + (x0 - clip.x0);
+            for (int x = x0; x < x1; ++x, ++col)
+                row[x] = OverFloat(Sampler::Mix(r0, r1, col->i0, col->i1, Splat(col->f), fy), k, row[x]);
+        });
+        return;
+    }
     Scan(t, clip, points, count, [&](uint32_t* row, int x0, int x1, int y) RASTER_INLINE_LAMBDA {
         float yc = static_cast<float>(y) + 0.5f;
         for (int x = x0; x < x1; ++x) {

@@ -123,6 +123,24 @@ Poly RadialPoly(const SpriteDraw& s, float amount) {
     return poly;
 }
 
+// A 64-bit digest of values, word by word.
+struct Digest {
+    uint64_t h = 0x84222325cbf29ce4ull;
+    void Word(uint64_t v) {
+        h = (h ^ v) * 0x9e3779b97f4a7c15ull;
+        h ^= h >> 32;
+    }
+    void Float(float f) {
+        uint32_t u;
+        std::memcpy(&u, &f, 4);
+        Word(u);
+    }
+    void Floats(std::initializer_list<float> fs) {
+        for (float f : fs) Float(f);
+    }
+    void Int(int v) { Word(static_cast<uint32_t>(v)); }
+};
+
 } // namespace
 
 // A polygon to fill and the cell whose texels it shows.
@@ -138,6 +156,7 @@ struct Renderer::MaskShape {
     raster::IntRect bounds;
     std::vector<uint8_t> coverage;
     std::string key;  // what it was drawn from: alike in two frames, the same shape
+    uint64_t keyHash = 0;
     int At(int x, int y) const {
         if (x < bounds.x0 || y < bounds.y0 || x >= bounds.x1 || y >= bounds.y1) return 0;
         return coverage[static_cast<size_t>(y - bounds.y0) * static_cast<size_t>(bounds.x1 - bounds.x0) +
@@ -157,6 +176,7 @@ struct Renderer::Command {
     uint64_t textureId = 0;
     raster::IntRect clip, area;
     std::shared_ptr<const MaskShape> shape;
+    uint64_t hash = 0;  // of everything SameAs compares: unequal hashes, different draws
 
     // Keeps a software texture's texels (an SDL texture has none here).
     void Hold(const Texture* t) {
@@ -167,6 +187,25 @@ struct Renderer::Command {
     }
     raster::Texels View() const {
         return texels ? raster::Texels{texels->data(), textureWidth, textureHeight} : raster::Texels{};
+    }
+    // Equal for draws SameAs finds alike (floats by their bits: a zero of
+    // either sign only digests apart, and reads as a change).
+    void Digest() {
+        eng::Digest d;
+        const SpriteDraw& a = sprite;
+        d.Int(triangles), d.Word(textureId), d.Int(clip.x0), d.Int(clip.y0), d.Int(clip.x1), d.Int(clip.y1);
+        d.Word(shape ? shape->keyHash : 0);
+        d.Floats({a.uv.x, a.uv.y, a.uv.width, a.uv.height, a.rect.x, a.rect.y, a.rect.width, a.rect.height});
+        d.Floats({a.transform.a, a.transform.b, a.transform.c, a.transform.d, a.transform.tx, a.transform.ty});
+        d.Floats({a.color.r, a.color.g, a.color.b, a.color.a, a.border.left, a.border.bottom, a.border.right, a.border.top});
+        d.Floats({a.borderScale, a.fillAmount});
+        d.Int(a.sliced), d.Int(static_cast<int>(a.fill)), d.Int(a.fillOrigin), d.Int(a.fillClockwise);
+        d.Word(indices.size());
+        for (int i : indices) d.Int(i);
+        d.Word(vertices.size());
+        for (const Vertex2D& v : vertices)
+            d.Floats({v.position.x, v.position.y, v.color.r, v.color.g, v.color.b, v.color.a, v.uv.x, v.uv.y});
+        hash = d.h;
     }
     bool SameAs(const Command& o) const {
         auto same = [](const Affine& x, const Affine& y) {
@@ -215,14 +254,13 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, int width, int
         r = nullptr;
     }
     if (!r) {
-        // No GPU: our own blending into a surface, scaled into the window's.
-        SDL_Surface* surface = SDL_GetWindowSurface(window)
-                                   ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-                                   : nullptr;
-        if (surface) {
-            auto out = std::unique_ptr<Renderer>(new Renderer(nullptr, surface, width, height));
+        // No GPU: our own blending into a surface of the picture's size in
+        // the window, copied into the window's own surface.
+        if (SDL_GetWindowSurface(window)) {
+            auto out = std::unique_ptr<Renderer>(new Renderer(nullptr, nullptr, width, height));
             out->window_ = window;
-            return out;
+            out->FitWindow();
+            if (out->surface_) return out;
         }
         Log::Warning(std::string("[Renderer] no window surface, drawing through SDL's software renderer: ") +
                      SDL_GetError());
@@ -237,7 +275,7 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Window* window, int width, int
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height)
-    : renderer_(renderer), surface_(surface), width_(width), height_(height) {
+    : renderer_(renderer), surface_(surface), width_(width), height_(height), logicalW_(width), logicalH_(height) {
     if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     clipRect_ = {0, 0, width_, height_};
     sprites_ = std::make_unique<SpriteCache>(*this);
@@ -273,6 +311,10 @@ void Renderer::Clear(Color color) {
             }
             std::erase_if(shapeCache_, [&](const auto& e) { return frames_ - e.second.lastUsed > 64; });
         }
+        if (window_) FitWindow();
+        // The picture painted last becomes the one the next is matched against.
+        if (frameShown_) shown_.swap(frame_);
+        frameShown_ = false;
         frame_.clear();
         clearWord_ = uint32_t{c.a} << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b;
         if (painting_) shownValid_ = false;
@@ -300,77 +342,93 @@ Vec2 Renderer::FromWindow(int x, int y) const {
     float fy = ph > 0 && shownWindowH_ > 0 ? static_cast<float>(shownWindowH_) / ph : 1;
     const raster::IntRect& b = letterbox_;
     if (b.empty()) return {static_cast<float>(x), static_cast<float>(y)};
-    return {((x + 0.5f) * fx - b.x0) * width_ / (b.x1 - b.x0), ((y + 0.5f) * fy - b.y0) * height_ / (b.y1 - b.y0)};
+    return {((x + 0.5f) * fx - b.x0) * logicalW_ / (b.x1 - b.x0), ((y + 0.5f) * fy - b.y0) * logicalH_ / (b.y1 - b.y0)};
+}
+
+void Renderer::FitWindow() {
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws || ws->w <= 0 || ws->h <= 0) return;
+    if (surface_ && ws->w == shownWindowW_ && ws->h == shownWindowH_) return;
+    // A new window size: the picture fitted and letterboxed again, drawn
+    // anew at its new size, the borders black.
+    shownWindowW_ = ws->w, shownWindowH_ = ws->h;
+    float scale = std::min(static_cast<float>(ws->w) / logicalW_, static_cast<float>(ws->h) / logicalH_);
+    int dw = std::clamp(static_cast<int>(std::lround(logicalW_ * scale)), 1, ws->w);
+    int dh = std::clamp(static_cast<int>(std::lround(logicalH_ * scale)), 1, ws->h);
+    letterbox_ = {(ws->w - dw) / 2, (ws->h - dh) / 2, (ws->w - dw) / 2 + dw, (ws->h - dh) / 2 + dh};
+    windowFresh_ = true;
+    if (surface_ && surface_->w == dw && surface_->h == dh) return;
+    SDL_Surface* made = SDL_CreateRGBSurfaceWithFormat(0, dw, dh, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!made) {
+        Log::Error(std::string("[Renderer] cannot make a surface: ") + SDL_GetError());
+        return;
+    }
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = made;
+    width_ = dw, height_ = dh;
+    clipRect_ = raster::IntRect{0, 0, width_, height_};
+    ApplyClip();
+    shownValid_ = false;
+    frameShown_ = false;
+    shown_.clear();
+    unshown_.clear();
 }
 
 void Renderer::PresentToWindowSurface() {
     Flush();
     lastWindowUpdate_ = {};
+    lastWindowRects_.clear();
     SDL_Surface* ws = SDL_GetWindowSurface(window_);
     if (!ws || ws->w <= 0 || ws->h <= 0) return;
-    raster::IntRect dirty = unshown_;
-    if (ws->w != shownWindowW_ || ws->h != shownWindowH_) {
-        // A new window size: the borders black, the whole picture shown again.
-        shownWindowW_ = ws->w, shownWindowH_ = ws->h;
-        float scale = std::min(static_cast<float>(ws->w) / width_, static_cast<float>(ws->h) / height_);
-        int dw = std::clamp(static_cast<int>(std::lround(width_ * scale)), 1, ws->w);
-        int dh = std::clamp(static_cast<int>(std::lround(height_ * scale)), 1, ws->h);
-        letterbox_ = {(ws->w - dw) / 2, (ws->h - dh) / 2, (ws->w - dw) / 2 + dw, (ws->h - dh) / 2 + dh};
-        SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
-        dirty = {0, 0, width_, height_};
+    if (ws->w != shownWindowW_ || ws->h != shownWindowH_ || !surface_) {
+        // Resized since this frame began: the next frame is drawn at the new size.
+        shownWindowW_ = shownWindowH_ = 0;
+        return;
     }
-    unshown_ = {};
-    if (dirty.empty()) return;
     const raster::IntRect& b = letterbox_;
-    const int dw = b.x1 - b.x0, dh = b.y1 - b.y0;
-    // The window pixels whose samples read the changed surface pixels.
-    raster::IntRect out{b.x0 + static_cast<int>(std::floor(static_cast<double>(dirty.x0) * dw / width_)) - 1,
-                        b.y0 + static_cast<int>(std::floor(static_cast<double>(dirty.y0) * dh / height_)) - 1,
-                        b.x0 + static_cast<int>(std::ceil(static_cast<double>(dirty.x1) * dw / width_)) + 1,
-                        b.y0 + static_cast<int>(std::ceil(static_cast<double>(dirty.y1) * dh / height_)) + 1};
-    out = out.Intersect(b);
-    if (out.empty()) return;
+    std::vector<raster::IntRect> rects;
+    if (windowFresh_) {
+        SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+        rects.push_back({0, 0, width_, height_});
+    } else {
+        rects = std::move(unshown_);
+    }
+    unshown_.clear();
+    if (rects.empty()) return;
     raster::Target src = Target();
     if (SDL_MUSTLOCK(ws)) SDL_LockSurface(ws);
     const bool sameLayout = ws->format->format == SDL_PIXELFORMAT_ARGB8888 || ws->format->format == SDL_PIXELFORMAT_RGB888;
-    std::vector<uint32_t> line(static_cast<size_t>(out.x1 - out.x0));
-    // Bilinear, at each window pixel's centre: a window of half the size
-    // averages each 2x2 block.
-    const float sx = static_cast<float>(width_) / dw, sy = static_cast<float>(height_) / dh;
-    for (int y = out.y0; y < out.y1; ++y) {
-        float v = std::clamp((y - b.y0 + 0.5f) * sy - 0.5f, 0.f, static_cast<float>(height_ - 1));
-        int j0 = static_cast<int>(v), j1 = std::min(j0 + 1, height_ - 1);
-        uint32_t fy = static_cast<uint32_t>((v - j0) * 256.f + 0.5f);
-        const uint32_t* r0 = src.pixels + static_cast<size_t>(j0) * src.stride;
-        const uint32_t* r1 = src.pixels + static_cast<size_t>(j1) * src.stride;
-        for (int x = out.x0; x < out.x1; ++x) {
-            uint32_t& o = line[static_cast<size_t>(x - out.x0)];
-            if (dw == width_ && dh == height_) {
-                o = r0[x - b.x0];
-                continue;
-            }
-            float u = std::clamp((x - b.x0 + 0.5f) * sx - 0.5f, 0.f, static_cast<float>(width_ - 1));
-            int i0 = static_cast<int>(u), i1 = std::min(i0 + 1, width_ - 1);
-            uint32_t fx = static_cast<uint32_t>((u - i0) * 256.f + 0.5f);
-            auto mix = [](uint32_t p, uint32_t q, uint32_t f) {
-                uint32_t rb = ((p & 0x00ff00ffu) * (256 - f) + (q & 0x00ff00ffu) * f) >> 8 & 0x00ff00ffu;
-                uint32_t ag = (((p >> 8) & 0x00ff00ffu) * (256 - f) + ((q >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
-                return rb | ag;
-            };
-            o = mix(mix(r0[i0], r0[i1], fx), mix(r1[i0], r1[i1], fx), fy) | 0xff000000u;
+    std::vector<SDL_Rect> sent;
+    for (raster::IntRect r : rects) {
+        r = r.Intersect({0, 0, width_, height_});
+        if (r.empty()) continue;
+        for (int y = r.y0; y < r.y1; ++y) {
+            const uint32_t* from = src.pixels + static_cast<size_t>(y) * src.stride + r.x0;
+            uint8_t* to = static_cast<uint8_t*>(ws->pixels) + static_cast<size_t>(b.y0 + y) * ws->pitch +
+                          static_cast<size_t>(b.x0 + r.x0) * ws->format->BytesPerPixel;
+            if (sameLayout)
+                std::memcpy(to, from, static_cast<size_t>(r.x1 - r.x0) * 4);
+            else
+                SDL_ConvertPixels(r.x1 - r.x0, 1, SDL_PIXELFORMAT_ARGB8888, from, (r.x1 - r.x0) * 4, ws->format->format,
+                                  to, ws->pitch);
         }
-        uint8_t* dst = static_cast<uint8_t*>(ws->pixels) + static_cast<size_t>(y) * ws->pitch +
-                       static_cast<size_t>(out.x0) * ws->format->BytesPerPixel;
-        if (sameLayout)
-            std::memcpy(dst, line.data(), line.size() * 4);
-        else
-            SDL_ConvertPixels(out.x1 - out.x0, 1, SDL_PIXELFORMAT_ARGB8888, line.data(), static_cast<int>(line.size() * 4),
-                              ws->format->format, dst, ws->pitch);
+        raster::IntRect out{b.x0 + r.x0, b.y0 + r.y0, b.x0 + r.x1, b.y0 + r.y1};
+        lastWindowRects_.push_back(out);
+        lastWindowUpdate_ = lastWindowUpdate_.empty() ? out
+                                                      : raster::IntRect{std::min(lastWindowUpdate_.x0, out.x0),
+                                                                        std::min(lastWindowUpdate_.y0, out.y0),
+                                                                        std::max(lastWindowUpdate_.x1, out.x1),
+                                                                        std::max(lastWindowUpdate_.y1, out.y1)};
+        sent.push_back({out.x0, out.y0, out.x1 - out.x0, out.y1 - out.y0});
     }
     if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
-    SDL_Rect rect{out.x0, out.y0, out.x1 - out.x0, out.y1 - out.y0};
-    SDL_UpdateWindowSurfaceRects(window_, &rect, 1);
-    lastWindowUpdate_ = out;
+    if (windowFresh_) {
+        SDL_Rect all{0, 0, ws->w, ws->h};
+        SDL_UpdateWindowSurfaceRects(window_, &all, 1);
+        windowFresh_ = false;
+    } else if (!sent.empty()) {
+        SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+    }
 }
 
 void Renderer::FillRect(Rect rect, Color color, const Affine& transform) {
@@ -606,6 +664,7 @@ void Renderer::Record(Command c, const Vec2* points, size_t count) {
         raster::IntRect box{at(std::floor(x0)) - 1, at(std::floor(y0)) - 1, at(std::ceil(x1)) + 1, at(std::ceil(y1)) + 1};
         if (std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1)) c.area = box.Intersect(c.clip);
     }
+    c.Digest();
     frame_.push_back(std::move(c));
     // Drawn on and on without a Clear: paint what there is and go on
     // painting over it, rather than keep every draw.
@@ -613,65 +672,237 @@ void Renderer::Record(Command c, const Vec2* points, size_t count) {
         Flush();
         frame_.clear();
         shown_.clear();
+        frameShown_ = false;
         painting_ = true;
     }
 }
 
 size_t Renderer::Recorded() const { return frame_.size(); }
 
-void Renderer::MoveRecorded(size_t from, size_t at) {
+void Renderer::PlaceRecorded(size_t base, const std::vector<size_t>& ats, const std::vector<size_t>& ends) {
     // Past the recording limit the frame was painted and started over: the
     // draws stay where they are.
-    if (!CanReorder() || at > from || from > frame_.size()) return;
-    std::rotate(frame_.begin() + static_cast<std::ptrdiff_t>(at), frame_.begin() + static_cast<std::ptrdiff_t>(from),
-                frame_.end());
+    if (!CanReorder() || base > frame_.size() || ats.size() != ends.size()) return;
+    for (size_t i = 0; i < ats.size(); ++i)
+        if (ats[i] > base || ends[i] > frame_.size() || (i > 0 && (ats[i] < ats[i - 1] || ends[i] < ends[i - 1]))) return;
+    std::vector<Command> placed;
+    placed.reserve(frame_.size());
+    size_t own = 0, block = base;
+    for (size_t i = 0; i < ats.size(); ++i) {
+        for (; own < ats[i]; ++own) placed.push_back(std::move(frame_[own]));
+        for (; block < ends[i]; ++block) placed.push_back(std::move(frame_[block]));
+    }
+    for (; own < base; ++own) placed.push_back(std::move(frame_[own]));
+    for (; block < frame_.size(); ++block) placed.push_back(std::move(frame_[block]));
+    frame_ = std::move(placed);
+}
+
+// A few rectangles covering `boxes` (clipped to `bounds`), none overlapping
+// another. Boxes are merged while the merged rectangle is at most half again
+// the pixels its boxes cover (or wastes under kSmallWaste), and into at most
+// kMaxRects; what then still overlaps is cut apart.
+static std::vector<raster::IntRect> MergeDamage(std::vector<raster::IntRect> boxes, raster::IntRect bounds) {
+    constexpr int64_t kSmallWaste = 32 * 32;
+    constexpr size_t kMaxRects = 16;
+    auto area = [](const raster::IntRect& r) {
+        return r.empty() ? int64_t{0} : static_cast<int64_t>(r.x1 - r.x0) * (r.y1 - r.y0);
+    };
+    struct Part {
+        raster::IntRect r;
+        int64_t covered;  // pixels of the boxes inside, at least
+    };
+    std::vector<Part> parts;
+    // The rectangle `a` and `b` would merge into, and whether it is worth it.
+    auto cost = [&](const Part& a, const Part& b, Part& merged) {
+        merged.r = Union(a.r, b.r);
+        merged.covered = std::max({a.covered, b.covered, a.covered + b.covered - area(a.r.Intersect(b.r))});
+        return area(merged.r) - merged.covered;
+    };
+    auto worth = [&](int64_t waste, const Part& merged) { return waste <= kSmallWaste || 2 * area(merged.r) <= 3 * merged.covered; };
+    std::sort(boxes.begin(), boxes.end(), [](const raster::IntRect& a, const raster::IntRect& b) {
+        return a.y0 != b.y0 ? a.y0 < b.y0 : a.x0 < b.x0;
+    });
+    for (raster::IntRect box : boxes) {
+        box = box.Intersect(bounds);
+        if (box.empty()) continue;
+        Part p{box, area(box)};
+        bool placed = false;
+        for (Part& q : parts) {
+            Part merged;
+            if (worth(cost(q, p, merged), merged)) {
+                q = merged;
+                placed = true;
+                break;
+            }
+        }
+        if (!placed) parts.push_back(p);
+        // Merged rectangles may now reach others.
+        for (bool again = placed; again;) {
+            again = false;
+            for (size_t i = 0; i < parts.size() && !again; ++i)
+                for (size_t j = i + 1; j < parts.size() && !again; ++j) {
+                    Part merged;
+                    if (worth(cost(parts[i], parts[j], merged), merged)) {
+                        parts[i] = merged;
+                        parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(j));
+                        again = true;
+                    }
+                }
+        }
+        while (parts.size() > kMaxRects) {
+            size_t bi = 0, bj = 1;
+            int64_t best = INT64_MAX;
+            Part bestMerged;
+            for (size_t i = 0; i < parts.size(); ++i)
+                for (size_t j = i + 1; j < parts.size(); ++j) {
+                    Part merged;
+                    if (int64_t w = cost(parts[i], parts[j], merged); w < best) best = w, bi = i, bj = j, bestMerged = merged;
+                }
+            parts[bi] = bestMerged;
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(bj));
+        }
+    }
+    // Overlaps cut away from the later rectangle: no pixel is painted twice.
+    std::vector<raster::IntRect> out;
+    for (const Part& p : parts) {
+        std::vector<raster::IntRect> pieces{p.r};
+        for (const raster::IntRect& o : out) {
+            std::vector<raster::IntRect> next;
+            for (const raster::IntRect& r : pieces) {
+                raster::IntRect x = r.Intersect(o);
+                if (x.empty()) {
+                    next.push_back(r);
+                    continue;
+                }
+                if (r.y0 < x.y0) next.push_back({r.x0, r.y0, r.x1, x.y0});
+                if (x.y1 < r.y1) next.push_back({r.x0, x.y1, r.x1, r.y1});
+                if (r.x0 < x.x0) next.push_back({r.x0, x.y0, x.x0, x.y1});
+                if (x.x1 < r.x1) next.push_back({x.x1, x.y0, r.x1, x.y1});
+            }
+            pieces = std::move(next);
+        }
+        out.insert(out.end(), pieces.begin(), pieces.end());
+    }
+    return out;
+}
+
+void Renderer::ChangedBoxes(std::vector<raster::IntRect>& out) const {
+    const std::vector<Command>& a = shown_;
+    const std::vector<Command>& b = frame_;
+    auto same = [](const Command& x, const Command& y) { return x.hash == y.hash && x.SameAs(y); };
+    // Alike at both ends: most frames change a few draws in the middle.
+    size_t p = 0;
+    while (p < a.size() && p < b.size() && same(a[p], b[p])) ++p;
+    size_t ea = a.size(), eb = b.size();
+    while (ea > p && eb > p && same(a[ea - 1], b[eb - 1])) --ea, --eb;
+    if (p == ea || p == eb) {
+        for (size_t i = p; i < ea; ++i) out.push_back(a[i].area);
+        for (size_t i = p; i < eb; ++i) out.push_back(b[i].area);
+        return;
+    }
+    // In between, each draw is paired with an alike one of the other picture
+    // (the k-th of its kind with the k-th), and of those pairs the longest
+    // run in the same order in both stays; every other draw changed. A pixel
+    // outside the changed draws' boxes then has the same draws over it, in
+    // the same order, in both pictures.
+    std::vector<std::pair<uint64_t, uint32_t>> ka, kb;
+    for (size_t i = p; i < ea; ++i) ka.emplace_back(a[i].hash, static_cast<uint32_t>(i));
+    for (size_t i = p; i < eb; ++i) kb.emplace_back(b[i].hash, static_cast<uint32_t>(i));
+    std::sort(ka.begin(), ka.end());
+    std::sort(kb.begin(), kb.end());
+    std::vector<std::pair<uint32_t, uint32_t>> pairs;  // (in b, in a)
+    for (size_t i = 0, j = 0; i < ka.size() && j < kb.size();) {
+        if (ka[i].first < kb[j].first) {
+            ++i;
+        } else if (kb[j].first < ka[i].first) {
+            ++j;
+        } else {
+            if (a[ka[i].second].SameAs(b[kb[j].second])) pairs.emplace_back(kb[j].second, ka[i].second);
+            ++i, ++j;
+        }
+    }
+    std::sort(pairs.begin(), pairs.end());
+    // The longest run of pairs ascending in both: patience sorting on a's order.
+    std::vector<uint32_t> tails, tailAt, before(pairs.size(), UINT32_MAX);
+    for (uint32_t k = 0; k < pairs.size(); ++k) {
+        auto it = std::lower_bound(tails.begin(), tails.end(), pairs[k].second);
+        size_t at = static_cast<size_t>(it - tails.begin());
+        if (at > 0) before[k] = tailAt[at - 1];
+        if (it == tails.end()) {
+            tails.push_back(pairs[k].second);
+            tailAt.push_back(k);
+        } else {
+            *it = pairs[k].second;
+            tailAt[at] = k;
+        }
+    }
+    std::vector<char> keptA(ea - p, 0), keptB(eb - p, 0);
+    for (uint32_t k = tailAt.empty() ? UINT32_MAX : tailAt.back(); k != UINT32_MAX; k = before[k]) {
+        keptB[pairs[k].first - p] = 1;
+        keptA[pairs[k].second - p] = 1;
+    }
+    for (size_t i = p; i < ea; ++i)
+        if (!keptA[i - p]) out.push_back(a[i].area);
+    for (size_t i = p; i < eb; ++i)
+        if (!keptB[i - p]) out.push_back(b[i].area);
 }
 
 void Renderer::Flush() const {
     if (renderer_) return;
+    const raster::IntRect whole{0, 0, width_, height_};
     if (painting_) {
         for (const Command& c : frame_) Paint(c, c.clip);
         lastPainted_ = static_cast<int64_t>(width_) * height_;
-        unshown_ = {0, 0, width_, height_};
+        lastRects_.assign(1, whole);
+        unshown_.assign(1, whole);
         frame_.clear();
         return;
     }
-    raster::IntRect whole{0, 0, width_, height_};
-    raster::IntRect dirty = whole;
-    if (shownValid_ && shownClear_ == clearWord_) {
-        // What is painted the same up to the first change stays; the rest of
-        // both pictures is the part to paint again.
-        size_t k = 0;
-        while (k < frame_.size() && k < shown_.size() && frame_[k].SameAs(shown_[k])) ++k;
-        dirty = {};
-        for (size_t i = k; i < frame_.size(); ++i) dirty = Union(dirty, frame_[i].area);
-        for (size_t i = k; i < shown_.size(); ++i) dirty = Union(dirty, shown_[i].area);
-        dirty = dirty.Intersect(whole);
+    // Painted already: only draws recorded since then are new.
+    if (frameShown_ && paintedCount_ == frame_.size()) {
+        lastPainted_ = 0;
+        lastRects_.clear();
+        return;
     }
-    lastPainted_ = dirty.empty() ? 0 : static_cast<int64_t>(dirty.x1 - dirty.x0) * (dirty.y1 - dirty.y0);
-    unshown_ = Union(unshown_, dirty);
-    if (!dirty.empty()) {
-        raster::Target t = Target();
-        for (int y = dirty.y0; y < dirty.y1; ++y)
-            std::fill(t.pixels + static_cast<size_t>(y) * t.stride + dirty.x0,
-                      t.pixels + static_cast<size_t>(y) * t.stride + dirty.x1, clearWord_);
+    std::vector<raster::IntRect> boxes;
+    if (!shownValid_ || shownClear_ != clearWord_) {
+        boxes.push_back(whole);
+    } else if (frameShown_) {
+        for (size_t i = paintedCount_; i < frame_.size(); ++i) boxes.push_back(frame_[i].area);
+    } else {
+        ChangedBoxes(boxes);
+    }
+    lastRects_ = MergeDamage(std::move(boxes), whole);
+    lastPainted_ = 0;
+    raster::Target t = Target();
+    for (const raster::IntRect& r : lastRects_) {
+        lastPainted_ += static_cast<int64_t>(r.x1 - r.x0) * (r.y1 - r.y0);
+        for (int y = r.y0; y < r.y1; ++y)
+            std::fill(t.pixels + static_cast<size_t>(y) * t.stride + r.x0, t.pixels + static_cast<size_t>(y) * t.stride + r.x1,
+                      clearWord_);
         for (const Command& c : frame_) {
-            raster::IntRect clip = c.clip.Intersect(dirty);
-            if (clip.empty() || c.area.Intersect(dirty).empty()) continue;
-            Paint(c, clip);
+            if (c.area.Intersect(r).empty()) continue;
+            raster::IntRect clip = c.clip.Intersect(r);
+            if (!clip.empty()) Paint(c, clip);
         }
     }
-    shown_ = frame_;
+    unshown_.insert(unshown_.end(), lastRects_.begin(), lastRects_.end());
+    // Shown more often than painted (a window that is not read) would grow without end.
+    if (unshown_.size() > 64) unshown_.assign(1, whole);
+    frameShown_ = true;
+    paintedCount_ = frame_.size();
     shownClear_ = clearWord_;
     shownValid_ = true;
 }
 
-void Renderer::SoftDraw(const Command& command, raster::IntRect clip, raster::Target target) const {
+void Renderer::SoftDraw(const Command& command, raster::IntRect clip, raster::Target target, Vec2 offset) const {
     const SpriteDraw& s = command.sprite;
     const std::vector<Piece>& pieces = command.pieces;
     raster::Texels view = command.View();
     const raster::Texels* texels = view.pixels ? &view : nullptr;
     Affine a = s.transform;
+    a.tx -= offset.x;
+    a.ty -= offset.y;
     if (pieces.size() == 1 && pieces[0].poly.size() == 4 && a.IsAxisAligned()) a = OnWholePixels(texels, pieces[0].cell, a);
     float det = a.a * a.d - a.b * a.c;
     // A quad squashed to nothing covers no pixel centre.
@@ -709,26 +940,27 @@ void Renderer::Paint(const Command& command, raster::IntRect clip) const {
         return;
     }
     // Drawn alone into a clear picture of the part it may touch, then laid
-    // over the surface through the shape's coverage.
-    raster::IntRect box = clip.Intersect(shape->bounds).Intersect(command.area);
+    // over the surface through the shape's coverage. The picture's corner is
+    // that of the whole part, whatever piece of it is painted now, so a
+    // piece paints exactly as it would with the rest.
+    const raster::IntRect part = command.clip.Intersect(shape->bounds).Intersect(command.area);
+    const raster::IntRect box = clip.Intersect(part);
     if (box.empty()) return;
-    const int w = box.x1 - box.x0, h = box.y1 - box.y0;
-    std::vector<uint32_t> picture(static_cast<size_t>(w) * static_cast<size_t>(h), 0u);
-    raster::Target local{picture.data(), w, h, w};
-    Command moved = command;
-    const float dx = static_cast<float>(box.x0), dy = static_cast<float>(box.y0);
-    if (moved.triangles) {
-        for (Vertex2D& v : moved.vertices) v.position = {v.position.x - dx, v.position.y - dy};
-        SoftTriangles(moved, {0, 0, w, h}, local);
-    } else {
-        moved.sprite.transform.tx -= dx;
-        moved.sprite.transform.ty -= dy;
-        SoftDraw(moved, {0, 0, w, h}, local);
-    }
+    const int w = part.x1 - part.x0, h = part.y1 - part.y0;
+    scratch_.resize(static_cast<size_t>(w) * static_cast<size_t>(h));
+    for (int y = box.y0; y < box.y1; ++y)
+        std::fill_n(scratch_.data() + static_cast<size_t>(y - part.y0) * w + (box.x0 - part.x0), box.x1 - box.x0, 0u);
+    raster::Target local{scratch_.data(), w, h, w};
+    const raster::IntRect inside{box.x0 - part.x0, box.y0 - part.y0, box.x1 - part.x0, box.y1 - part.y0};
+    const Vec2 corner{static_cast<float>(part.x0), static_cast<float>(part.y0)};
+    if (command.triangles)
+        SoftTriangles(command, inside, local, corner);
+    else
+        SoftDraw(command, inside, local, corner);
     const int stride = shape->bounds.x1 - shape->bounds.x0;
     const uint8_t* coverage = shape->coverage.data() + static_cast<size_t>(box.y0 - shape->bounds.y0) * stride +
                               static_cast<size_t>(box.x0 - shape->bounds.x0);
-    raster::BlendMasked(target, box, picture.data(), w, coverage, stride);
+    raster::BlendMasked(target, box, scratch_.data() + static_cast<size_t>(inside.y0) * w + inside.x0, w, coverage, stride);
 }
 
 std::shared_ptr<const Renderer::MaskShape> Renderer::MakeShape(const SpriteDraw& s, Rect within) {
@@ -746,6 +978,7 @@ std::shared_ptr<const Renderer::MaskShape> Renderer::MakeShape(const SpriteDraw&
     }
     auto shape = std::make_shared<MaskShape>();
     shape->key = key;
+    shape->keyHash = std::hash<std::string>{}(key);
     std::vector<Piece> pieces = amount > 0 ? PiecesOf(s, amount) : std::vector<Piece>{};
     std::vector<Vec2> pts;
     for (const Piece& piece : pieces)
@@ -793,7 +1026,7 @@ int Renderer::ShapeCoverage(int x, int y) const {
     return clips_.back().shape->At(x, y);
 }
 
-void Renderer::SoftTriangles(const Command& command, raster::IntRect clip, raster::Target target) const {
+void Renderer::SoftTriangles(const Command& command, raster::IntRect clip, raster::Target target, Vec2 offset) const {
     const std::vector<Vertex2D>& vertices = command.vertices;
     const std::vector<int>& indices = command.indices;
     raster::Texels view = command.View();
@@ -809,7 +1042,9 @@ void Renderer::SoftTriangles(const Command& command, raster::IntRect clip, raste
             v[i] = valid ? &vertices[static_cast<size_t>(k)] : nullptr;
         }
         if (!valid) continue;
-        Vec2 p[3] = {v[0]->position, v[1]->position, v[2]->position};
+        Vec2 p[3] = {{v[0]->position.x - offset.x, v[0]->position.y - offset.y},
+                     {v[1]->position.x - offset.x, v[1]->position.y - offset.y},
+                     {v[2]->position.x - offset.x, v[2]->position.y - offset.y}};
         float det = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y);
         if (!(std::fabs(det) > 1e-9f)) continue;
         raster::TexelMap map;

@@ -1,11 +1,11 @@
 #pragma once
 // Draws into a window through SDL's 2D renderer where the machine has a GPU
 // or, headless and in a window without one, with our own blending into a
-// software surface, so a screenshot equals what a window shows. In a window
-// without a GPU the surface is scaled into the window's own surface, and
-// only the part that changed is scaled and shown again.
-// Coordinates are surface pixels with the origin top-left and y down;
-// FromScreen converts the engine's bottom-left screen positions.
+// software surface. In a window without a GPU the surface is the size the
+// picture has in the window (letterboxed), so nothing is scaled: the scene
+// is drawn at that size and only the rectangles that changed are copied into
+// the window. Coordinates are surface pixels with the origin top-left and y
+// down; FromScreen converts the engine's bottom-left screen positions.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -75,7 +75,8 @@ public:
     // nullptr (logged) when SDL cannot make the surface.
     static std::unique_ptr<Renderer> Headless(int width, int height);
     // The window shows the logical `width` x `height` picture scaled to fit
-    // and letterboxed, whatever the window's own size.
+    // and letterboxed, whatever the window's own size. Without a GPU the
+    // surface (width(), height()) is that fitted size, and follows the window.
     static std::unique_ptr<Renderer> ForWindow(SDL_Window* window, int width, int height);
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -88,11 +89,13 @@ public:
     bool windowed() const { return window_ != nullptr || renderer_ != nullptr; }
     SDL_Renderer* sdl() const { return renderer_; }
     Vec2 FromScreen(Vec2 screenBottomLeft) const { return {screenBottomLeft.x, height_ - screenBottomLeft.y}; }
-    // A mouse position in the window to surface pixels (SDL's renderer maps
-    // them itself; the window's own surface is letterboxed here).
+    // A mouse position in the window to the logical picture's pixels (SDL's
+    // renderer maps them itself; the window's own surface is letterboxed here).
     Vec2 FromWindow(int x, int y) const;
-    // The window pixels the last Present showed again (empty: none).
+    // The box around the window pixels the last Present showed again (empty: none).
     raster::IntRect LastWindowUpdate() const { return lastWindowUpdate_; }
+    // Those window pixels, as the rectangles sent.
+    const std::vector<raster::IntRect>& LastWindowRects() const { return lastWindowRects_; }
 
     void Clear(Color color);
     void Present();
@@ -134,8 +137,10 @@ public:
     TextRenderer& Text() { return *text_; }
 
     // On the software surface draws are recorded and painted when the
-    // picture is read: only the part that differs from the last picture
-    // painted is drawn again, and an unchanged picture costs nothing.
+    // picture is read. The draws are matched against those of the picture
+    // painted last (alike and in the same order); the boxes of those that
+    // came, went or changed are merged into a few rectangles, and only those
+    // are painted again. An unchanged picture costs nothing.
     PixelImage ReadPixels() const;
     bool SavePng(const std::filesystem::path& path) const;
     // Paints what was recorded now (reading the picture does it by itself).
@@ -144,6 +149,8 @@ public:
     void Invalidate() { shownValid_ = false; }
     // Pixels the last paint drew again: all of them the first time, none for an unchanged picture.
     int64_t LastPaintedPixels() const { return lastPainted_; }
+    // The rectangles the last paint drew again, in surface pixels.
+    const std::vector<raster::IntRect>& LastPaintedRects() const { return lastRects_; }
 
     // Software drawing keeps what does not change as pictures at the size
     // drawn (tint included, upright draws only): nine-sliced panels, radial
@@ -158,9 +165,9 @@ public:
     }
 
     // For draws put off and slotted back in their place (a batch of texts):
-    // how many draws are recorded, the clips in force, and moving the draws
-    // recorded since `from` back to position `at`. Software drawing only,
-    // while draws are recorded rather than painted as they come.
+    // how many draws are recorded, the clips in force, and moving blocks of
+    // draws recorded last back into the order. Software drawing only, while
+    // draws are recorded rather than painted as they come.
     bool CanReorder() const { return !renderer_ && !painting_; }
     size_t Recorded() const;
     const std::vector<Clip>& Clips() const { return clips_; }
@@ -168,7 +175,10 @@ public:
         clips_ = std::move(clips);
         ApplyClip();
     }
-    void MoveRecorded(size_t from, size_t at);
+    // The draws from `base` on are blocks, in order: block i runs up to
+    // ends[i] (ends ascending) and goes before the draw that was at ats[i]
+    // (ats ascending, each at most `base`). One pass, however many blocks.
+    void PlaceRecorded(size_t base, const std::vector<size_t>& ats, const std::vector<size_t>& ends);
 
     const RenderStats& Stats() const { return stats_; }
     void ResetStats() { stats_ = {}; }
@@ -181,17 +191,22 @@ private:
     struct Command;
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface, int width, int height);
     void PresentToWindowSurface();
+    // Without a GPU: the surface follows the window's size (at the start of a frame).
+    void FitWindow();
     void ApplyClip();
     bool Submit(const std::vector<Vertex2D>& vertices, const std::vector<int>& indices, const Texture* texture);
     // The software surface's own drawing.
     raster::Target Target() const;
     void Record(Command command, const Vec2* points, size_t count);
     void Flush() const;
+    // The boxes of the draws that differ between the picture painted last and this one.
+    void ChangedBoxes(std::vector<raster::IntRect>& out) const;
     void SoftDraw(const Command& command, raster::IntRect clip) const { SoftDraw(command, clip, Target()); }
-    void SoftDraw(const Command& command, raster::IntRect clip, raster::Target target) const;
+    // `offset` is taken off every position: the target's corner on the surface.
+    void SoftDraw(const Command& command, raster::IntRect clip, raster::Target target, Vec2 offset = {}) const;
     std::vector<Piece> PiecesOf(const SpriteDraw& s, float amount) const;
     bool DrawCached(const SpriteDraw& s, float amount);
-    void SoftTriangles(const Command& command, raster::IntRect clip, raster::Target target) const;
+    void SoftTriangles(const Command& command, raster::IntRect clip, raster::Target target, Vec2 offset = {}) const;
     // Paints a recorded draw, through its mask shape when it has one.
     void Paint(const Command& command, raster::IntRect clip) const;
     std::shared_ptr<const MaskShape> MakeShape(const SpriteDraw& shape, Rect bounds);
@@ -201,11 +216,14 @@ private:
     // A window without a GPU: its surface, what was painted since it was
     // last shown, and where the picture sits in it.
     SDL_Window* window_ = nullptr;
-    mutable raster::IntRect unshown_;
+    mutable std::vector<raster::IntRect> unshown_;
     int shownWindowW_ = 0, shownWindowH_ = 0;
+    bool windowFresh_ = true;  // the whole window to fill and show
     raster::IntRect letterbox_;
     raster::IntRect lastWindowUpdate_;
+    std::vector<raster::IntRect> lastWindowRects_;
     int width_ = 0, height_ = 0;
+    int logicalW_ = 0, logicalH_ = 0;  // the picture's own size (a window's is fitted)
     std::vector<Clip> clips_;
     // Shapes are kept while frames push them alike.
     struct CachedShape {
@@ -215,13 +233,19 @@ private:
     std::map<std::string, CachedShape> shapeCache_;
     bool clipEmpty_ = false;
     raster::IntRect clipRect_;
-    // Recorded since the last Clear, and what the surface shows now.
+    // Recorded since the last Clear, and what the surface shows now: shown_,
+    // or frame_'s first paintedCount_ draws once it is painted.
     mutable std::vector<Command> frame_;
     mutable std::vector<Command> shown_;
+    mutable bool frameShown_ = false;
+    mutable size_t paintedCount_ = 0;
+    // A masked draw's picture, kept between paints.
+    mutable std::vector<uint32_t> scratch_;
     uint32_t clearWord_ = 0;
     mutable uint32_t shownClear_ = 0;
     mutable bool shownValid_ = false;
     mutable int64_t lastPainted_ = 0;
+    mutable std::vector<raster::IntRect> lastRects_;
     // Past this many draws without a Clear, draws are painted as they come.
     static constexpr size_t kMaxRecorded = 20000;
     bool painting_ = false;

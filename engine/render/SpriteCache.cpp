@@ -48,6 +48,7 @@ const Texture& SpriteCache::Get(std::string_view path) {
 }
 
 const Texture& SpriteCache::Add(const std::string& name, const PixelImage& image) {
+    ++generation_;
     added_[name] = image;
     // Masks baked from the old pixels are stale now.
     std::string prefix = name + "#";

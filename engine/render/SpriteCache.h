@@ -39,6 +39,8 @@ public:
     const SdfSprite& GetSdf(std::string_view path, float outlineWidth = SdfSprite::kDefaultOutline);
 
     size_t size() const { return textures_.size(); }
+    // Counts Add calls: a texture or distance field found before may have gone since.
+    uint64_t Generation() const { return generation_; }
 
 private:
     std::optional<PixelImage> Generate(std::string_view name) const;
@@ -50,6 +52,7 @@ private:
     std::map<std::string, PixelImage, std::less<>> added_;
     std::map<std::string, std::unique_ptr<SdfSprite>, std::less<>> sdfs_;
     std::map<std::string, bool, std::less<>> loggedMissing_;
+    uint64_t generation_ = 0;
 };
 
 } // namespace eng

@@ -150,14 +150,16 @@ void TextRenderer::EndBatch() {
     for (const PutOff& t : texts) all.emplace_back(&t.runs, t.fontSize);
     RasteriseAhead(all);
     std::vector<Renderer::Clip> clips = renderer_.Clips();
-    size_t added = 0;
+    // Drawn after the rest, then each text's draws moved to where it was drawn.
+    const size_t base = renderer_.Recorded();
+    std::vector<size_t> ats, ends;
     for (const PutOff& t : texts) {
         renderer_.SetClips(t.clips);
-        size_t from = renderer_.Recorded();
         DrawNow(t.runs, t.rect, t.fontSize, t.alignment, t.wrap, t.transform, t.alpha);
-        renderer_.MoveRecorded(from, t.at + added);
-        added += renderer_.Recorded() - from;
+        ats.push_back(t.at);
+        ends.push_back(renderer_.Recorded());
     }
+    renderer_.PlaceRecorded(base, ats, ends);
     renderer_.SetClips(std::move(clips));
 }
 

@@ -26,6 +26,7 @@ RenderMode Canvas::renderMode() const {
 void Canvas::SetRenderMode(RenderMode mode) {
     if (mode == renderMode_) return;
     renderMode_ = mode;
+    Engine::NoteHierarchyChange();
     if (mode == RenderMode::WorldSpace) {
         float s = 1.f / kWorldPixelsPerUnit;
         rectTransform().SetLocalScale({s, s, s});

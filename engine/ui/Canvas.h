@@ -4,6 +4,7 @@
 // scaler's factor, so world coordinates below them are screen pixels);
 // world-space canvases sit in the scene at 100 interface pixels per world
 // unit and meet the screen through a camera.
+#include "engine/core/Engine.h"
 #include "engine/ui/CanvasCamera.h"
 #include "engine/ui/UiBehaviour.h"
 
@@ -21,10 +22,16 @@ public:
     void SetRenderMode(RenderMode mode);
     // Higher sorts draw, and take touches, above lower ones.
     int sortingOrder() const;
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        if (order != sortingOrder_) Engine::NoteHierarchyChange();
+        sortingOrder_ = order;
+    }
     // Nested canvases share their root's order unless this is set.
     bool overrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool v) { overrideSorting_ = v; }
+    void SetOverrideSorting(bool v) {
+        if (v != overrideSorting_) Engine::NoteHierarchyChange();
+        overrideSorting_ = v;
+    }
     // The scaler's factor when the canvas has one, else the one set here.
     float scaleFactor() const { return scaleFactor_; }
     void SetScaleFactor(float s);
@@ -38,7 +45,10 @@ public:
 
     // The camera of a world-space canvas; the default one when unset.
     const CanvasCamera& worldCamera() const;
-    void SetWorldCamera(CanvasCamera camera) { camera_ = std::move(camera); }
+    void SetWorldCamera(CanvasCamera camera) {
+        camera_ = std::move(camera);
+        Engine::NoteHierarchyChange();
+    }
 
     Vec3 WorldToScreenPoint(Vec3 world) const;
     void ScreenPointToRay(Vec2 screen, Vec3& origin, Vec3& direction) const;

@@ -5,6 +5,7 @@
 // groups stops the walk up at itself. A tint multiplies the colour of every
 // graphic under the group, as alpha does, and a saturation below 1 greys
 // their colours (a control's whole look when it is disabled).
+#include "engine/core/Engine.h"
 #include "engine/ui/UiBehaviour.h"
 
 namespace eng {
@@ -12,17 +13,29 @@ namespace eng {
 class CanvasGroup : public UiBehaviour {
 public:
     float alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = math::Clamp01(a); }
+    void SetAlpha(float a) {
+        alpha_ = math::Clamp01(a);
+        Engine::NoteLookChange();
+    }
     bool interactable() const { return interactable_; }
     void SetInteractable(bool v) { interactable_ = v; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool v) { blocksRaycasts_ = v; }
     bool ignoreParentGroups() const { return ignoreParentGroups_; }
-    void SetIgnoreParentGroups(bool v) { ignoreParentGroups_ = v; }
+    void SetIgnoreParentGroups(bool v) {
+        ignoreParentGroups_ = v;
+        Engine::NoteLookChange();
+    }
     Color tint() const { return tint_; }
-    void SetTint(Color c) { tint_ = c; }
+    void SetTint(Color c) {
+        tint_ = c;
+        Engine::NoteLookChange();
+    }
     float saturation() const { return saturation_; }
-    void SetSaturation(float s) { saturation_ = math::Clamp01(s); }
+    void SetSaturation(float s) {
+        saturation_ = math::Clamp01(s);
+        Engine::NoteLookChange();
+    }
 
     // The product of the alphas of the groups governing `go`.
     static float EffectiveAlpha(const GameObject& go);

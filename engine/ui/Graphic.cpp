@@ -11,10 +11,13 @@ namespace eng {
 Canvas* Graphic::canvas() const { return Canvas::Of(gameObject()); }
 
 Color Graphic::EffectiveColor() const {
-    const Color group = CanvasGroup::EffectiveTint(gameObject());
+    return EffectiveColor(CanvasGroup::EffectiveTint(gameObject()), CanvasGroup::EffectiveSaturation(gameObject()));
+}
+
+Color Graphic::EffectiveColor(Color group, float s) const {
     Color c{color_.r * tint_.r * group.r, color_.g * tint_.g * group.g, color_.b * tint_.b * group.b,
             color_.a * tint_.a * group.a};
-    if (const float s = CanvasGroup::EffectiveSaturation(gameObject()); s < 1) {
+    if (s < 1) {
         const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
         c = {grey + (c.r - grey) * s, grey + (c.g - grey) * s, grey + (c.b - grey) * s, c.a};
     }

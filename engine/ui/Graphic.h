@@ -20,6 +20,9 @@ public:
     // The colour as drawn: colour times tint times the canvas groups' tints,
     // alpha times their alphas, greyed by their saturation.
     Color EffectiveColor() const;
+    // The same from the groups' tint and saturation found by a walk
+    // (CanvasGroup::EffectiveTint and EffectiveSaturation of its object).
+    Color EffectiveColor(Color groupTint, float groupSaturation) const;
 
     // Whether a touch at `screen` lands on this graphic's rectangle inside
     // every mask above it; gives where and at what distance along the ray.

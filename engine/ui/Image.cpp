@@ -29,8 +29,9 @@ void Image::SetNativeSize() {
     rt.SetSizeDelta(NativeSize());
 }
 
-Rect Image::DrawRect() const {
-    Rect r = rectTransform().rect();
+Rect Image::DrawRect() const { return DrawRectIn(rectTransform().rect()); }
+
+Rect Image::DrawRectIn(Rect r) const {
     if (!preserveAspect_ || !sprite_ || sprite_->size.x <= 0 || sprite_->size.y <= 0 || r.width <= 0 || r.height <= 0)
         return r;
     float spriteAspect = sprite_->size.x / sprite_->size.y, rectAspect = r.width / r.height;

@@ -40,6 +40,8 @@ public:
     // Where the sprite is drawn inside the rectangle: all of it, or the
     // largest box of the sprite's aspect, centred on the pivot's side.
     Rect DrawRect() const;
+    // The same inside the rectangle `r` (the image's own, found by a walk).
+    Rect DrawRectIn(Rect r) const;
 
     float minWidth() const override { return 0; }
     float preferredWidth() const override { return NativeSize().x; }

@@ -37,6 +37,9 @@ public:
 
     // The rectangle in its own local space (the pivot at the origin).
     Rect rect() const;
+    // The rectangle this one would have inside a parent of rectangle `parent`
+    // (rect() is RectIn of the parent's): for walks that go down the tree.
+    Rect RectIn(const Rect& parent) const;
     Vec2 size() const { return rect().size(); }
     // Lower-left, upper-left, upper-right, lower-right.
     std::array<Vec3, 4> GetLocalCorners() const;

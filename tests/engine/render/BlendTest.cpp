@@ -3,7 +3,9 @@
 // to nothing and quads far larger than the surface.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 
 #include "RenderTestSupport.h"
@@ -337,6 +339,64 @@ TEST_F(BlendTest, OnlyChangesArePaintedAgain) {
     PixelImage img = renderer->ReadPixels();
     for (int i = n - 64 * 64; i < n; ++i)
         ASSERT_EQ(img.At(i % 64, i / 64 % 64), Rgba8::From(Color(float(i % 7) / 6, float(i % 5) / 4, 1))) << i;
+}
+
+// What is painted again is the boxes of the draws that changed, however far
+// apart they sit in the draw list, and never a span of it: a grid of squares
+// where one or two change, go, come or trade places.
+TEST(DamageTest, OnlyTheBoxesOfChangedDrawsArePaintedAgain) {
+    constexpr int kSide = 200, kCell = 24, kSquare = 16;
+    constexpr int64_t kBox = (kSquare + 2) * (kSquare + 2);  // a square's box, its edge pixels included
+    struct Grid {
+        std::vector<int> order;  // which squares, in drawing order
+        std::vector<Color> colours;
+        std::vector<Vec2> places;
+    };
+    Grid base;
+    for (int i = 0; i < 64; ++i) {
+        base.order.push_back(i);
+        base.colours.push_back(Color(0.1f + 0.01f * i, 0.5f, 1 - 0.01f * i, 0.8f));
+        base.places.push_back({4.f + kCell * (i % 8), 4.f + kCell * (i / 8)});
+    }
+    struct Step {
+        const char* name;
+        std::function<void(Grid&)> change;
+        int64_t changedBoxes;  // how many squares' boxes the pixels that changed lie in, at most
+    };
+    const std::vector<Step> steps{
+        {"idle", [](Grid&) {}, 0},
+        {"first and last recoloured", [](Grid& g) { g.colours[0] = g.colours[63] = Color(1, 0, 0, 1); }, 2},
+        {"one moved a little", [](Grid& g) { g.places[20].x += 3; }, 2},
+        {"one gone from the middle", [](Grid& g) { std::erase(g.order, 30); }, 1},
+        {"one back at the end", [](Grid& g) { g.order.push_back(30); }, 1},
+        {"two trading places in the order", [](Grid& g) { std::swap(g.order[5], g.order[40]); }, 2},
+        {"one laid over its neighbour", [](Grid& g) { g.places[9].x += kCell / 2; }, 2},
+    };
+    auto paint = [&](Renderer& r, const Grid& g) {
+        r.Clear(Color::Black());
+        for (int i : g.order) {
+            const Vec2 p = g.places[static_cast<size_t>(i)];
+            r.FillRect({p.x, p.y, kSquare, kSquare}, g.colours[static_cast<size_t>(i)]);
+        }
+    };
+    auto kept = Renderer::Headless(kSide, kSide);
+    Grid grid = base;
+    paint(*kept, grid);
+    kept->ReadPixels();
+    EXPECT_EQ(kept->LastPaintedPixels(), int64_t{kSide} * kSide) << "the first picture is painted whole";
+    for (const Step& s : steps) {
+        s.change(grid);
+        paint(*kept, grid);
+        PixelImage got = kept->ReadPixels();
+        EXPECT_LE(kept->LastPaintedPixels(), 2 * s.changedBoxes * kBox) << s.name;
+        for (const raster::IntRect& r : kept->LastPaintedRects())
+            EXPECT_TRUE(r.x0 >= 0 && r.y0 >= 0 && r.x1 <= kSide && r.y1 <= kSide && !r.empty()) << s.name;
+        auto fresh = Renderer::Headless(kSide, kSide);
+        paint(*fresh, grid);
+        PixelImage want = fresh->ReadPixels();
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) ASSERT_EQ(got.At(x, y), want.At(x, y)) << s.name << " at " << x << "," << y;
+    }
 }
 
 } // namespace

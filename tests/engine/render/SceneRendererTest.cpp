@@ -2,6 +2,7 @@
 // in which order, and the pixels that prove it.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -203,6 +204,67 @@ TEST_F(SceneRendererTest, CamerasClearAndDrawTheMeshesTheySee) {
     ExpectAt(50, 50, rendertest::kRed, "the box's front face");  // 2 of 10 units tall: rows 40..60
     ExpectAt(50, 65, rendertest::kBlack, "the camera's background");
     ExpectAt(80, 80, rendertest::kBlack, "the culled box");
+}
+
+// What to draw is kept between frames: idle frames build nothing again, and
+// after every kind of change the picture is the one a renderer seeing the
+// scene for the first time paints.
+TEST_F(SceneRendererTest, KeptListsFollowEveryChange) {
+    auto* canvas = Canvas("Canvas");
+    Box("Back", canvas, kFull, Color::Black());
+    auto* left = Box("Left", canvas, {5, 5, 40, 40}, kRed);
+    auto* right = Box("Right", canvas, {55, 5, 40, 40}, kGreen);
+    auto* child = Box("Child", left, {5, 5, 10, 10}, kBlue);
+    auto* group = left->AddComponent<CanvasGroup>();
+    auto* top = Canvas("Top", 3);
+    auto* badge = Box("Badge", top, {40, 60, 20, 20}, Color::White());
+
+    auto same = [&](const std::string& what) {
+        SceneRenderer fresh;
+        auto other = Renderer::Headless(kSize, kSize);
+        fresh.DrawFrame(*other);
+        PixelImage got = renderer->ReadPixels(), want = other->ReadPixels();
+        for (int y = 0; y < kSize; ++y)
+            for (int x = 0; x < kSize; ++x) ASSERT_EQ(got.At(x, y), want.At(x, y)) << what << " at " << x << "," << y;
+    };
+    Draw();
+    same("first frame");
+    const uint64_t built = scenes.ListsBuilt();
+    Draw();
+    Draw();
+    EXPECT_EQ(scenes.ListsBuilt(), built) << "idle frames build no lists";
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        bool rebuilds;  // the hierarchy changed
+    };
+    const std::vector<Change> changes{
+        {"a colour", [&] { right->GetComponent<Image>()->SetColor(kBlue); }, false},
+        {"a move", [&] { right->transformAs<RectTransform>()->SetAnchoredPosition({50, 10}); }, false},
+        {"a group's alpha", [&] { group->SetAlpha(0.5f); }, false},
+        {"a group's tint", [&] { group->SetTint(Color(0.5f, 1, 1, 1)); }, false},
+        {"a group's saturation", [&] { group->SetSaturation(0); }, false},
+        {"an object turned off", [&] { child->SetActive(false); }, true},
+        {"an object turned on", [&] { child->SetActive(true); }, true},
+        {"a graphic disabled", [&] { left->GetComponent<Image>()->SetEnabled(false); }, true},
+        {"a graphic enabled", [&] { left->GetComponent<Image>()->SetEnabled(true); }, true},
+        {"a new parent", [&] { child->SetParent(right, false); }, true},
+        {"a sibling order", [&] { right->SetSiblingIndex(1); }, true},
+        {"a graphic added", [&] { Box("Late", canvas, {20, 50, 30, 30}, kGreen); }, true},
+        {"a group added", [&] { right->AddComponent<CanvasGroup>()->SetAlpha(0.25f); }, true},
+        {"a canvas's order", [&] { top->GetComponent<eng::Canvas>()->SetSortingOrder(-1); }, true},
+        {"an object destroyed", [&] { DestroyImmediate(badge); }, true},
+    };
+    for (const Change& c : changes) {
+        const uint64_t before = scenes.ListsBuilt();
+        c.apply();
+        Draw();
+        same(c.name);
+        EXPECT_EQ(scenes.ListsBuilt() > before, c.rebuilds) << c.name;
+        Draw();
+        EXPECT_EQ(scenes.ListsBuilt(), before + (c.rebuilds ? 1 : 0)) << c.name << ": built once, then kept";
+    }
 }
 
 TEST_F(SceneRendererTest, WithNothingLoadedItClearsToTheNeutralBackground) {

@@ -149,8 +149,9 @@ TEST(TextAheadTest, GlyphsFromThreadsMatchOneThread) {
     EXPECT_FALSE(a.empty());
 }
 
-// A window without a GPU shows our own picture scaled into its surface,
-// letterboxed; an unchanged picture sends nothing, a small change a small part.
+// A window without a GPU shows our own picture drawn at the size it has in
+// the window (nothing is scaled after), letterboxed; an unchanged picture
+// sends nothing, a small change a small part.
 TEST(WindowSurfaceTest, ShowsTheSoftwarePictureAndOnlyWhatChanged) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
@@ -166,14 +167,18 @@ TEST(WindowSurfaceTest, ShowsTheSoftwarePictureAndOnlyWhatChanged) {
             auto r = Renderer::ForWindow(window, 108, 192);
             ASSERT_NE(r, nullptr);
             EXPECT_TRUE(r->headless() && r->windowed()) << "our own blending draws";
+            EXPECT_EQ(r->width(), c.shownW) << "drawn at the window's own size";
+            EXPECT_EQ(r->height(), c.shownW * 16 / 9);
+            // Drawn in the picture's own units, as the scene's mapping does.
             auto paint = [&](Renderer& to, float squareY) {
-                to.Clear(Color::Hex(0x000040));
-                to.FillRect({20, 40, 60, 80}, Color(1, 0, 0, 1));
-                to.FillRect({70, squareY, 10, 10}, Color(0, 1, 0, 1));
+                to.Clear(Color::Hex(0x000040));  // takes up a new window size first
+                const float k = static_cast<float>(to.width()) / 108;
+                to.FillRect({20 * k, 40 * k, 60 * k, 80 * k}, Color(1, 0, 0, 1));
+                to.FillRect({70 * k, squareY * k, 10 * k, 10 * k}, Color(0, 1, 0, 1));
             };
             paint(*r, 150);
             r->Present();
-            auto headless = Renderer::Headless(108, 192);
+            auto headless = Renderer::Headless(r->width(), r->height());
             paint(*headless, 150);
             EXPECT_EQ(MaxDifference(r->ReadPixels(), headless->ReadPixels()), 0) << "the same picture as headless";
             SDL_Surface* ws = SDL_GetWindowSurface(window);
@@ -194,7 +199,7 @@ TEST(WindowSurfaceTest, ShowsTheSoftwarePictureAndOnlyWhatChanged) {
             }
             raster::IntRect all = r->LastWindowUpdate();
             EXPECT_EQ(all.x1 - all.x0, c.shownW);
-            // A mouse position in the window lands on the surface pixel under it.
+            // A mouse position in the window lands on the picture's own pixel under it.
             Vec2 p = r->FromWindow(c.x0 + c.shownW / 2, c.y0 + c.shownW * 16 / 9 / 2);
             EXPECT_NEAR(p.x, 54, 2);
             EXPECT_NEAR(p.y, 96, 2);
@@ -209,6 +214,17 @@ TEST(WindowSurfaceTest, ShowsTheSoftwarePictureAndOnlyWhatChanged) {
             EXPECT_LE(part.x1 - part.x0, c.shownW / 4) << "only the square's part";
             EXPECT_TRUE(Near(at(74, 164), kGreen, 2)) << Describe(at(74, 164));
             EXPECT_TRUE(Near(at(74, 152), {0, 0, 64, 255}, 2)) << Describe(at(74, 152));
+
+            // A window made larger is drawn at its new size from the next frame on.
+            SDL_SetWindowSize(window, c.windowW * 2, c.windowH * 2);
+            paint(*r, 160);
+            r->Present();
+            EXPECT_EQ(r->width(), c.shownW * 2);
+            auto larger = Renderer::Headless(r->width(), r->height());
+            paint(*larger, 160);
+            EXPECT_EQ(MaxDifference(r->ReadPixels(), larger->ReadPixels()), 0) << "the same picture as headless, resized";
+            raster::IntRect resized = r->LastWindowUpdate();
+            EXPECT_EQ(resized.x1 - resized.x0, c.shownW * 2) << "all of it shown again";
         }
         SDL_DestroyWindow(window);
     }

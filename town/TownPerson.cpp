@@ -25,8 +25,7 @@ void TownPerson::SetFromData(const TownPersonData& data) {
 }
 
 TownPersonData TownPerson::ToData() const {
-    eng::Text* name = _nameText.Get();
-    TownPersonData data(_id, _portraitName, name ? name->text() : std::string());
+    TownPersonData data(_id, _portraitName, _personName);
     if (eng::Image* bg = _backgroundImage.Get()) data.SetBackgroundColor(bg->color());
     data.SetPortraitSprite(_portraitSprite);
     data.SetGender(_gender);
@@ -92,6 +91,8 @@ void TownPerson::SetPortraitSprite(const WrappedSprite& sprite) {
 }
 
 void TownPerson::SetName(const std::string& name) {
+    // Kept apart from the label, which a card may lack.
+    _personName = name;
     if (eng::Text* t = _nameText.Get()) t->SetText(name);
 }
 

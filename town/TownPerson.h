@@ -27,6 +27,7 @@ class TownPerson : public eng::UiBehaviour {
 public:
     std::string _id;
     std::string _portraitName;
+    std::string _personName;
     eng::Ref<eng::RectTransform> _rectTransform;
     eng::Ref<eng::CanvasGroup> _canvasGroup;
     eng::Ref<eng::Image> _backgroundImage;

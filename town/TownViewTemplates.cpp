@@ -388,14 +388,21 @@ TownPersonBar* BuildPersonBar(GameObject* bottom) {
 }
 
 // ---- the top of the page ----
+// The pill with ends as round as a bar of that height, not squashed ovals.
+Sprite PillFor(float height) {
+    Sprite pill = KitArt::Pill();
+    pill.pixelsPerUnit = 100 * pill.border.left / (height / 2);
+    return pill;
+}
+
 TownProgressView* BuildProgress(GameObject* top) {
     GameObject* root = At("Progress", top, {0.5f, 1}, {0, -196}, {330, 56});
     auto* view = root->AddComponent<TownProgressView>();
     GameObject* barGo = K::Element("Bar", root, {-40, 0}, {233, 40});
     view->_barParentGO = barGo;
-    K::Sliced(barGo, KitArt::Pill(), kTrack)->SetRaycastTarget(false);
+    K::Sliced(barGo, PillFor(40), kTrack)->SetRaycastTarget(false);
     GameObject* fill = At("Fill", barGo, {0, 0.5f}, {4, 0}, {0, 32});
-    K::Sliced(fill, KitArt::Pill(), Color::Hex(0x8FB3DE))->SetRaycastTarget(false);
+    K::Sliced(fill, PillFor(32), Color::Hex(0x8FB3DE))->SetRaycastTarget(false);
     view->_fillRectTransform = RectOf(fill);
     K::Picture(K::Element("Hammer", root, {-178, 2}, {60, 60}), KitArt::ItemIcon(GameItemType::Hammer));
     view->_barText = Shadowed(K::Label(K::Element("Text", root, {128, 0}, {110, 56}), "0/0", 34, KitArt::kLight));
@@ -408,11 +415,11 @@ StoryProgressBar* BuildStoryBar(GameObject* parent, Vec2 pos, Vec2 size, Color t
     GameObject* root = K::Element("StoryBar", parent, pos, size);
     auto* bar = root->AddComponent<StoryProgressBar>();
     auto* slider = root->AddComponent<Slider>();
-    K::Sliced(K::Stretched("Track", root), KitArt::Pill(), track)->SetRaycastTarget(false);
+    K::Sliced(K::Stretched("Track", root), PillFor(size.y), track)->SetRaycastTarget(false);
     GameObject* area = K::Stretched("FillArea", root);
     RectOf(area)->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-8, -8});
     GameObject* fill = K::Stretched("Fill", area);
-    K::Sliced(fill, KitArt::Pill(), KitArt::kGold)->SetRaycastTarget(false);
+    K::Sliced(fill, PillFor(size.y - 8), KitArt::kGold)->SetRaycastTarget(false);
     slider->SetFillRect(RectOf(fill));
     slider->SetInteractable(false);
     bar->_slider = slider;
@@ -432,7 +439,7 @@ TownStoryButton* BuildStoryButton(GameObject* top) {
     GameObject* panel = K::Stretched("Panel", root);
     PaperPanel(panel);
     K::Picture(K::Element("Book", root, {0, 30}, {120, 120}), TownArt::Book());
-    view->_progressBar = BuildStoryBar(root, {8, -66}, {140, 36}, Color::Hex(0xE6D3AE));
+    view->_progressBar = BuildStoryBar(root, {20, -66}, {124, 36}, Color::Hex(0xE6D3AE));
     GameObject* star = K::Element("Star", root, {-72, -66}, {58, 58});
     K::Picture(star, TownArt::Star());
     view->_starTransform = RectOf(star);
@@ -539,7 +546,7 @@ TownBirthChoiceView* BuildBirthChoiceView(GameObject* canvas) {
         item->_coinPriceText = price;
         view->_items.emplace_back(item);
     }
-    AddSparkles(view->_blinkParticleGO.Get(), {xs[0], -480});
+    AddSparkles(view->_blinkParticleGO.Get(), {xs[0], 25});
     Text* cost = nullptr;
     Button* reshuffle = IconButton(bar, "ReshuffleButton", "30", {0, 0}, {300, 100}, KitArt::kGold, KitArt::kGoldDark,
                                    KitArt::ItemIcon(GameItemType::Coin), &cost, KitArt::kInk);

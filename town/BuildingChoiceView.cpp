@@ -27,10 +27,18 @@ void BuildingChoiceView::SetupView(TownLot* lot) {
     const int rating = building ? building->GetRating() : 0;
     const std::vector<BuildingModel*> candidates = building ? building->GetBuildableModels() : std::vector<BuildingModel*>{};
     std::vector<BuildingChoiceItem*> items = Items();
+    const size_t shownCount = std::min(items.size(), candidates.size());
     for (size_t i = 0; i < items.size(); ++i) {
-        const bool shown = i < candidates.size();
+        const bool shown = i < shownCount;
         items[i]->gameObject().SetActive(shown);
-        if (shown) items[i]->SetupModel(candidates[i], rating);
+        if (!shown) continue;
+        items[i]->SetupModel(candidates[i], rating);
+        const float x = (static_cast<float>(i) - static_cast<float>(shownCount - 1) / 2) * _itemSpacing;
+        RectTransform& rt = items[i]->rectTransform();
+        rt.SetAnchoredPosition({x, rt.anchoredPosition().y});
+        if (i + 1 == shownCount)
+            if (GameObject* sparkle = _blinkParticleGO.Get())
+                if (auto* srt = sparkle->transformAs<RectTransform>()) srt->SetAnchoredPosition({x, srt->anchoredPosition().y});
     }
     if (BannerOfferActivator* banners = _bannerOfferActivator.Get()) {
         const bool anyOrdinary =
@@ -41,7 +49,9 @@ void BuildingChoiceView::SetupView(TownLot* lot) {
 }
 
 Sequence BuildingChoiceView::AnimateShow(bool canClose) {
-    std::vector<BuildingChoiceItem*> items = Items();
+    std::vector<BuildingChoiceItem*> items;
+    for (BuildingChoiceItem* item : Items())
+        if (item->gameObject().activeSelf()) items.push_back(item);
     std::vector<Transform*> transforms;
     for (BuildingChoiceItem* item : items) transforms.push_back(&item->transform());
     Sequence s = BeginShow(transforms);

@@ -16,6 +16,8 @@ class TownLot;
 class BuildingChoiceView : public TownChoiceSheet {
 public:
     std::vector<eng::Ref<BuildingChoiceItem>> _items;
+    // The distance between neighbouring items; the shown ones are centred.
+    float _itemSpacing = 334;
 
     StoryProgressBar* GetStoryProgressBar() const { return _storyProgressBar.Get(); }
     void SetStoryProgressBar(StoryProgressBar* bar);
@@ -24,8 +26,8 @@ public:
     TownLot* SelectedLot() const { return _selectedLot.Get(); }
     std::vector<BuildingChoiceItem*> Items() const;
 
-    // One item per buildable model of the lot's building, in model order;
-    // items beyond them hidden.
+    // One item per buildable model of the lot's building, in model order,
+    // centred; items beyond them hidden. The sparkle goes with the last shown.
     void SetupView(TownLot* lot);
     // The sheet fades in, its bar stretches up, the items pop in one after
     // another (the last first, with the sparkle), then the close button

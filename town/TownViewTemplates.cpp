@@ -565,7 +565,7 @@ BuildingChoiceView* BuildBuildingChoiceView(GameObject* canvas) {
     GameObject* bar = BuildSheet(view, root, TownText::BuildTitle());
     GameObject* storyRow = At("Story", bar, {0.5f, 1}, {0, -164}, {620, 60});
     K::Picture(K::Element("Book", storyRow, {-270, 0}, {70, 70}), TownArt::Book());
-    view->SetStoryProgressBar(BuildStoryBar(storyRow, {40, 0}, {480, 44}, Color::Hex(0xE6D3AE)));
+    view->SetStoryProgressBar(BuildStoryBar(storyRow, {60, 0}, {440, 44}, Color::Hex(0xE6D3AE)));
     K::Picture(K::Element("Star", storyRow, {-190, 0}, {64, 64}), TownArt::Star());
     view->SetBannerOfferActivator(root->AddComponent<BannerOfferActivator>());
     const float xs[] = {-334, 0, 334};
@@ -577,8 +577,11 @@ BuildingChoiceView* BuildBuildingChoiceView(GameObject* canvas) {
         GameObject* exclusive = K::Element("Exclusive", itemGo, {0, 90}, {300, 330});
         Solid(exclusive, KitArt::kGold);
         Solid(K::Element("Inner", exclusive, {0, 0}, {284, 314}), Color::Hex(0xFFE8A8));
-        Shadowed(K::Label(At("Tag", exclusive, {0.5f, 1}, {0, 4}, {200, 52}), TownText::Text("UI/town.exclusive", "特别版"),
-                          30, KitArt::kLight));
+        // The ribbon sits on the frame's top edge, over the picture.
+        GameObject* ribbon = At("Tag", itemGo, {0.5f, 0.5f}, {0, 90 + 165}, {190, 54});
+        K::Sliced(ribbon, PillFor(54), KitArt::kGoldDark)->SetRaycastTarget(false);
+        Shadowed(K::Label(K::Stretched("Text", ribbon), TownText::Text("UI/town.exclusive", "特别版"), 30, KitArt::kLight));
+        item->_exclusiveGOs.emplace_back(ribbon);
         item->_defaultGOs.emplace_back(plain);
         item->_exclusiveGOs.emplace_back(exclusive);
         item->_iconImage = K::Picture(K::Element("Icon", itemGo, {0, 100}, {260, 260}), TownArt::Star());
@@ -594,7 +597,9 @@ BuildingChoiceView* BuildBuildingChoiceView(GameObject* canvas) {
         item->_coinPriceText = price;
         view->_items.emplace_back(item);
     }
-    AddSparkles(view->_blinkParticleGO.Get(), {xs[2], -470});
+    // Around the last item; the view moves them to the last one shown.
+    AddSparkles(view->_blinkParticleGO.Get(), {0, 25});
+    view->_itemSpacing = xs[1] - xs[0];
     return view;
 }
 

@@ -10,6 +10,7 @@
 #include "features/story/StoryProgressBar.h"
 #include "sdk/localization/LocalizationPackage.h"
 #include "town/AddPersonButton.h"
+#include "town/BuildingChoiceView.h"
 #include "town/Building.h"
 #include "town/TownBackground.h"
 #include "town/TownBalloon.h"
@@ -124,6 +125,12 @@ void OpenBirthChoice() {
     pay.SetCoinCost(1200);
     d.page.birthChoiceView->Items()[0]->UpdatePayButtons(pay);
     d.page.birthChoiceView->AnimateShow(true, false, false);
+}
+
+void OpenBuildingChoice(const std::string& buildingId) {
+    Demo& d = State();
+    d.page.buildingChoiceView->SetupView(Lot(buildingId));
+    d.page.buildingChoiceView->AnimateShow(true);
 }
 
 void Register() { SceneManager::RegisterScene(kScene, &BuildScene); }

@@ -4,7 +4,7 @@
 // page's interface over it and a few people in the bar. It stands in for
 // the town page (TownManager), which is not part of it: it fills the views
 // the way the page does, and opens the lot balloon or the birth choice on
-// request. A test scene, not game code; it installs the Chinese tables.
+// request, or the building choice. A test scene, not game code; it installs the Chinese tables.
 #include <string>
 #include <vector>
 
@@ -38,5 +38,7 @@ TownLot* Lot(const std::string& buildingId);
 void OpenLotBalloon(const std::string& buildingId);
 // The birth choice for the open requirements, the exclusive candidate paid with coins.
 void OpenBirthChoice();
+// The building choice for the lot of that building, as after its last person.
+void OpenBuildingChoice(const std::string& buildingId);
 
 } // namespace towndemo

@@ -1,7 +1,7 @@
 // The town as a player sees it, on a plain phone and a notched one: the
-// first town with the lot balloon open over the bakery, and the birth
-// choice. Each picture matches its stored reference and is kept beside the
-// test binary to look at.
+// first town with the lot balloon open over the bakery, the birth choice,
+// and the bakery's building choice. Each picture matches its stored
+// reference and is kept beside the test binary to look at.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -66,6 +66,13 @@ TEST_P(TownScreenshotTest, TheBirthChoice) {
     towndemo::OpenBirthChoice();
     Seconds(1.5);
     Check("town_birth_choice");
+}
+
+TEST_P(TownScreenshotTest, TheBuildingChoiceCentresItsModels) {
+    Open();
+    towndemo::OpenBuildingChoice("bakery");
+    Seconds(1.5);
+    Check("town_building_choice");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TownScreenshotTest, ::testing::Bool(),

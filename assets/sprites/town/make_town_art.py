@@ -280,6 +280,64 @@ def sky(top, middle, horizon, hills, clouds_seed):
     return field(w, h, fn)
 
 
+# ---- the building pictures of the building choice ----
+def building_icon(wall, roof, kind, wing):
+    """A front view of a building in its model's wall and roof colours; a
+    bigger look gets a side wing; a tower is tall and narrow."""
+    glass, door = hexc(0xBFE3F5), WOOD
+    layers = []
+    shadow = ellipse(128, 226, 100, 14)
+    layers.append((shadow, (0.0, 0.0, 0.0, 0.18)))
+    if kind == "tower":
+        body = box(128, 150, 34, 74)
+        top = box(128, 66, 46, 12)
+        cap = polygon([(88, 56), (168, 56), (128, 14)])
+        layers += outlined(body, wall) + outlined(top, roof) + outlined(cap, roof)
+        layers += outlined(box(128, 100, 16, 14, 4), hexc(0xFFE07A))
+        layers += outlined(box(128, 200, 14, 22, 4), door)
+        return render(256, 256, layers)
+    trim = roof if roof is not None else mix(wall, INK, 0.35)
+    if wing:
+        side = box(196, 178, 38, 44)
+        layers += outlined(side, wall) + outlined(box(196, 128, 44, 8), trim)
+        layers += outlined(box(196, 178, 16, 14, 3), glass)
+    walls = box(112, 160, 70, 62)
+    layers += outlined(walls, wall)
+    if roof is not None:
+        layers += outlined(polygon([(30, 104), (194, 104), (112, 30)]), roof)
+    else:
+        layers += outlined(box(112, 96, 78, 10), trim)
+    layers += outlined(box(78, 150, 18, 16, 3), glass) + outlined(box(146, 150, 18, 16, 3), glass)
+    layers += outlined(box(112, 196, 18, 26, 4), door)
+    if kind == "clinic":
+        layers += [(union(box(112, 118, 16, 5), box(112, 118, 5, 16)), RED)]
+    return render(256, 256, layers)
+
+
+def building_icons():
+    import json
+    towns = os.path.join(os.path.dirname(os.path.dirname(HERE)), "towns")
+    for name in ("town1.json", "town2.json"):
+        with open(os.path.join(towns, name)) as f:
+            town = json.load(f)
+        for lot in town["Lots"]:
+            for model in lot["Building"]["Models"]:
+                shapes = model.get("Shapes", [])
+                boxes = [s for s in shapes if s.get("Mesh", "Box") == "Box"]
+                prisms = [s for s in shapes if s.get("Mesh") == "Prism"]
+                def colour(s):
+                    c = s["Color"]
+                    return (c["r"], c["g"], c["b"], 1.0)
+                wall = colour(boxes[0]) if boxes else WHITE
+                roof = colour(prisms[0]) if prisms else None
+                building = lot["Building"]["BuildingId"]
+                kind = "tower" if building == "lighthouse" else "clinic" if building == "clinic" else "house"
+                if kind == "tower" and roof is None:
+                    roof = RED
+                icon = model["IconSprite"].split("/")[-1]
+                png("buildings/" + icon, building_icon(wall, roof, kind, len(shapes) > 15))
+
+
 def main():
     png("build_badge.png", build_badge())
     png("lock_badge.png", lock_badge())
@@ -302,6 +360,7 @@ def main():
     png("bg_town1.png", sky(hexc(0x3B4A72), hexc(0x8C86B8), hexc(0xF6C79A), (hexc(0xA9A6C9), hexc(0x8E9BC0)), 7))
     png("bg_town2.png", sky(hexc(0x2F5177), hexc(0x7FA6C9), hexc(0xF3D7A6), (hexc(0x9DB5CF), hexc(0x7E9DBD)), 11))
     png("bg_soon.png", sky(hexc(0x2B3350), hexc(0x545E84), hexc(0x8E8FAE), (hexc(0x5E6688), hexc(0x4C5475)), 3))
+    building_icons()
 
 
 if __name__ == "__main__":

@@ -32,6 +32,7 @@
 #include "town/TownPersonReturner.h"
 #include "town/TownPersonSlot.h"
 #include "town/TownProgressView.h"
+#include "tests/services/AdFakes.h"
 #include "ui_kit/BannerOfferActivator.h"
 #include "ui_kit/KitLinks.h"
 
@@ -202,6 +203,52 @@ TEST_F(DemoTownTest, TapsSelectOpenLotsNeverDisabledOnesAndNothingThroughTheInte
 
     EXPECT_TRUE(TownCameraManager::IsOverInterface(CentreOf(towndemo::Current().bar[0]->gameObject())));
     EXPECT_FALSE(TownCameraManager::IsOverInterface(screenOf(open))) << "the town itself is not interface";
+}
+
+class CountingIntAds : public IntAdManager {
+public:
+    bool Show(const std::string& placement, Callback, Callback) override {
+        shown.push_back(placement);
+        return true;
+    }
+    bool IsCooldown() const override { return cooling; }
+    std::vector<std::string> shown;
+    bool cooling = false;
+};
+
+TEST_F(DemoTownTest, TheBirthChoiceAsksForAnInterstitialOnlyWhereEveryOtherOneWouldShow) {
+    struct Case {
+        const char* what;
+        bool tutorial, noAds, adFreeMission, cooldown;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"ordinary", false, false, false, false, true},
+        {"during the tutorial", true, false, false, false, false},
+        {"in no-ads time", false, true, false, false, false},
+        {"in the ad-free missions' time", false, false, true, false, false},
+        {"in the cooldown", false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* game = GameObject::Create("Game")->AddComponent<adtest::FakeGameManager>();
+        auto* ads = game->gameObject().AddComponent<CountingIntAds>();
+        auto* noAds = game->gameObject().AddComponent<adtest::FakeNoAds>();
+        auto* missions = game->gameObject().AddComponent<adtest::FakeMissions>();
+        game->intAds = ads;
+        noAds->active = c.noAds;
+        missions->adFree = c.adFreeMission;
+        ads->cooling = c.cooldown;
+        ManagerLinks::SetGameManager(game);
+        ManagerLinks::SetNoAdsService(noAds);
+        ManagerLinks::SetRemoveIntAdManager(missions);
+        Page().birthChoiceView->AnimateShow(true, false, !c.tutorial);
+        EXPECT_EQ(ads->shown, c.shows ? std::vector<std::string>{std::string(TownBirthChoiceView::InterstitialPlacement)}
+                                      : std::vector<std::string>{});
+        ManagerLinks::Reset();
+        Destroy(&game->gameObject());
+        Frames(1);
+    }
 }
 
 TEST(TownProgressViewTest, TheFillNeverShowsThinnerThanItsEndsAndMovesAtMostForAThirdOfASecond) {

@@ -11,6 +11,8 @@
 #include "core/CoinRVPayOption.h"
 #include "core/GameConstants.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Json.h"
+#include "engine/scene/MeshRenderer.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneRenderer.h"
@@ -337,6 +339,39 @@ TEST_F(TownViewUnitTest, AnUpgradeOnlyChoiceShowsTheUpgradeBannerAnyOtherTheBuil
     view->SetupView(lot);
     EXPECT_FALSE(select->gameObject().activeSelf());
     EXPECT_TRUE(upgrade->gameObject().activeSelf()) << "only the exclusive model is left to build";
+}
+
+TEST_F(TownViewUnitTest, ADisabledLotLooksLockedTakesNoTapsAndStopsItsOpeningStretch) {
+    Json text = *ParseJson(towntest::TownText("t", {{"shop", 0}}), "test");
+    text["Lots"][0]["Shapes"] = Json::array({{{"Mesh", "Box"}, {"LotSurface", true}}});
+    auto made = TownTemplate::FromText("t", ToJsonText(text), "test:t");
+    ASSERT_NE(made, nullptr);
+    Town* town = made->Instantiate();
+    TownLot* lot = town->Lots()[0];
+    ASSERT_EQ(lot->LotRenderers().size(), 1u);
+    MeshRenderer* surface = lot->LotRenderers()[0];
+    auto looks = [&](bool enabled) {
+        SCOPED_TRACE(enabled ? "enabled" : "disabled");
+        EXPECT_EQ(lot->IsLotEnabled(), enabled);
+        EXPECT_EQ(surface->sharedMaterials().at(0).name, (enabled ? lot->ActiveMaterial() : lot->InactiveMaterial()).name);
+        EXPECT_EQ(lot->EnabledLook()->activeSelf(), enabled);
+        EXPECT_EQ(lot->DisabledLook()->activeSelf(), !enabled);
+    };
+    looks(true);
+    auto* icon = lot->EnabledLook()->FindChild("BuildIcon")->transformAs<RectTransform>();
+    icon->SetAnchoredPosition({30, 40});
+    lot->AnimateLotEnabled(false);
+    looks(false);
+    EXPECT_EQ(lot->LockIcon()->anchoredPosition(), (Vec2{30, 40})) << "the lock takes the icon's place";
+
+    lot->AnimateLotEnabled(true);
+    Seconds(0.1);
+    EXPECT_GT(lot->transform().localScale().y, 1.f) << "an opening lot stretches up";
+    lot->SetLotEnabled(false);
+    EXPECT_EQ(lot->transform().localScale(), Vec3::One()) << "a stopped stretch leaves the lot at its size";
+    Seconds(0.5);
+    EXPECT_EQ(lot->transform().localScale(), Vec3::One());
+    looks(false);
 }
 
 TEST_F(TownViewUnitTest, ACardGivesBackThePersonItShowsWithItsPortrait) {

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <random>
 
-#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "level/SeededDraws.h"
 #include "town/TownPerson.h"
 #include "town/TownViewTemplates.h"

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Collider.h"
+#include "engine/tween/Tweens.h"
+#include "town/TownBurst.h"
 
 std::vector<BuildingModel*> Building::Models() const {
     std::vector<BuildingModel*> out;
@@ -126,6 +128,33 @@ bool Building::IsPersonReqSolvable(const std::vector<TownPersonData>& persons) {
 void Building::SetBuildingActive(bool value) {
     gameObject().SetActive(value);
     ActiveChangedCallback.Invoke(this, value);
+}
+
+eng::Sequence Building::AnimateBuild() {
+    eng::Sequence s = eng::Sequence::Create(this);
+    if (TownBurst* puff = PuffEffect.Get()) s.AppendCallback(puff, [puff] { puff->Play(); });
+    if (BuildingModel* model = GetModel(_builtModelName)) {
+        eng::Transform* t = model->ModelTransform();
+        const eng::Vec3 size = model->RestScale();
+        t->SetLocalScale(eng::Vec3{});
+        s.Append(eng::tween::Scale(t, size, BuildScaleDuration).SetEase(eng::Ease::OutBack, BuildOvershoot));
+    }
+    AnimateBuildCallback.Invoke(this, s);
+    return s;
+}
+
+eng::Sequence Building::AnimateHighlight() {
+    eng::Sequence s = eng::Sequence::Create(this);
+    BuildingModel* shown = nullptr;
+    for (BuildingModel* m : Models())
+        if (m->IsModelActive()) shown = m;
+    if (!shown) return s;
+    eng::Transform* t = shown->ModelTransform();
+    const eng::Vec3 rest = shown->RestScale();
+    s.Append(eng::tween::Scale(t, rest * HighlightUpScale, HighlightUpDuration).SetEase(eng::Ease::OutSine));
+    s.Append(eng::tween::Scale(t, rest * HighlightDownScale, HighlightDownDuration).SetEase(eng::Ease::InSine));
+    s.Append(eng::tween::Scale(t, rest, HighlightBackDuration).SetEase(eng::Ease::OutSine));
+    return s;
 }
 
 void Building::SetUpgradeIconsEnabled(bool value) {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
 #include "town/BuildingData.h"
 #include "town/BuildingModel.h"
 #include "town/BuildingPersonReq.h"
@@ -19,11 +20,26 @@
 namespace eng {
 class Collider;
 }
+class TownBurst;
 
 class Building : public eng::Component {
 public:
     // (building, shown): raised by SetBuildingActive.
     eng::Multicast<Building*, bool> ActiveChangedCallback;
+    // (building, its build sequence): raised by AnimateBuild before it
+    // returns, so the town can join its props to the sequence.
+    eng::Multicast<Building*, eng::Sequence> AnimateBuildCallback;
+
+    // Animation settings (template values).
+    float BuildScaleDuration = 0.8f;
+    float BuildOvershoot = 3.5f;
+    float HighlightUpScale = 1.2f;
+    float HighlightUpDuration = 0.2f;
+    float HighlightDownScale = 0.9f;
+    float HighlightDownDuration = 0.25f;
+    float HighlightBackDuration = 0.15f;
+    // The dust puff of a build; none is fine.
+    eng::Ref<TownBurst> PuffEffect;
 
     const std::string& BuildingId() const { return _buildingId; }
     void SetBuildingId(std::string id) { _buildingId = std::move(id); }
@@ -81,6 +97,11 @@ public:
 
     // Shows or hides the building's object and raises ActiveChangedCallback.
     void SetBuildingActive(bool value);
+    // The puff, then the built model grows from nothing to its size with a
+    // strong overshoot.
+    eng::Sequence AnimateBuild();
+    // The shown model swells, dips and settles.
+    eng::Sequence AnimateHighlight();
     void SetUpgradeIconsEnabled(bool value);
 
     // The building on the collider's object or up to 10 levels above it.

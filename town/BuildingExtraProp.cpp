@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "town/Building.h"
 
 std::vector<Building*> BuildingExtraProp::Buildings() const {
@@ -31,3 +32,9 @@ bool BuildingExtraProp::IsAffectedByBuilding(const Building* building) const {
 }
 
 void BuildingExtraProp::SetPropActive(bool value) { gameObject().SetActive(value); }
+
+eng::Tween BuildingExtraProp::AnimateShow(float duration) {
+    SetPropActive(true);
+    transform().SetLocalScale(eng::Vec3{});
+    return eng::tween::Scale(&transform(), _restScale, duration).SetEase(eng::Ease::OutBack);
+}

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 
 class Building;
 
@@ -18,7 +20,13 @@ public:
     bool IsBuildingReqsFulfilled() const;
     bool IsAffectedByBuilding(const Building* building) const;
     void SetPropActive(bool value);
+    // Its own scale, which it grows to when shown.
+    eng::Vec3 RestScale() const { return _restScale; }
+    void SetRestScale(eng::Vec3 scale) { _restScale = scale; }
+    // Shown, growing from nothing to its own scale over `duration`.
+    eng::Tween AnimateShow(float duration);
 
 private:
     std::vector<eng::Ref<Building>> _buildings;
+    eng::Vec3 _restScale{1, 1, 1};
 };

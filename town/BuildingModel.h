@@ -2,15 +2,19 @@
 // One look of a building: its name ("default" is shown when nothing names
 // another), the stars it is worth, whether it is exclusive, and the picture
 // the building choice view shows. Shown or hidden by its object's activity;
-// the views draw under that object.
+// its shapes are drawn under that object. A look may also come from meshes
+// loaded by reference (its mesh loaders).
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Task.h"
 #include "engine/core/Transform.h"
 
 class BuildingUpgradeIcon;
+class MeshLoader;
 
 class BuildingModel : public eng::Component {
 public:
@@ -30,8 +34,17 @@ public:
     BuildingUpgradeIcon* UpgradeIcon() const { return _upgradeIcon.Get(); }
     void SetUpgradeIcon(BuildingUpgradeIcon* icon) { _upgradeIcon = icon; }
 
+    // The model object's own scale, which the build and highlight return to.
+    eng::Vec3 RestScale() const { return _restScale; }
+    void SetRestScale(eng::Vec3 scale) { _restScale = scale; }
+    std::vector<MeshLoader*> MeshLoaders() const;
+    void SetMeshLoaders(const std::vector<MeshLoader*>& loaders);
+
     void SetModelActive(bool value);
     bool IsModelActive() const;
+    // True once every mesh loader has loaded (at once without loaders);
+    // false as soon as one of them failed.
+    eng::Task<bool> LoadAsync();
     // Nothing for a model without an icon.
     void SetUpgradeIconEnabled(bool value);
 
@@ -42,6 +55,8 @@ private:
     bool _isExclusive = false;
     int32_t _townRating = 0;
     eng::Ref<BuildingUpgradeIcon> _upgradeIcon;
+    eng::Vec3 _restScale{1, 1, 1};
+    std::vector<eng::Ref<MeshLoader>> _meshLoaders;
 };
 
 // The marker over a model that can be upgraded; switched by its object's activity.

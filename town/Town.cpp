@@ -3,9 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/Collider.h"
+#include "engine/ui/Canvas.h"
 #include "town/Building.h"
 #include "town/BuildingExtraProp.h"
+#include "town/TownBillboard.h"
+#include "town/TownFireworkSpawner.h"
 #include "town/TownLot.h"
 
 namespace {
@@ -28,6 +32,9 @@ void Town::SetTextures(std::string background, std::string ray) {
     _backgroundTexture = std::move(background);
     _rayTexture = std::move(ray);
 }
+
+TownFireworkSpawner* Town::FireworkSpawner() const { return _fireworkSpawner.Get(); }
+void Town::SetFireworkSpawner(TownFireworkSpawner* spawner) { _fireworkSpawner = spawner; }
 
 std::vector<TownLot*> Town::Lots() const { return Live(_lots); }
 std::vector<Building*> Town::Buildings() const { return Live(_buildings); }
@@ -58,9 +65,38 @@ void Town::Initialize() {
     for (BuildingExtraProp* prop : ExtraProps()) prop->SetPropActive(prop->IsBuildingReqsFulfilled());
     for (eng::Connection& c : _buildingConnections) c.Disconnect();
     _buildingConnections.clear();
-    for (Building* building : Buildings())
+    for (Building* building : Buildings()) {
         _buildingConnections.push_back(building->ActiveChangedCallback.Add(
             eng::Delegate<void(Building*, bool)>::Method(this, &Town::OnBuildingActiveChanged)));
+        _buildingConnections.push_back(building->AnimateBuildCallback.Add(
+            eng::Delegate<void(Building*, eng::Sequence)>::Method(this, &Town::OnBuildingAnimateBuild)));
+    }
+}
+
+void Town::OnBuildingAnimateBuild(Building* building, eng::Sequence sequence) {
+    const float duration = sequence.Duration(false);
+    for (BuildingExtraProp* prop : ExtraProps())
+        if (!prop->IsPropActive() && prop->IsAffectedByBuilding(building) && prop->IsBuildingReqsFulfilled())
+            sequence.Join(prop->AnimateShow(duration));
+}
+
+eng::Sequence Town::AnimateHighlightBuildings(std::function<void()> onHighlightStart) {
+    eng::Sequence s = eng::Sequence::Create(this);
+    float at = 0;
+    for (Building* building : Buildings()) {
+        eng::Sequence one = building->AnimateHighlight();
+        if (onHighlightStart) one.OnStart(this, onHighlightStart);
+        s.Insert(at, one);
+        at += _highlightDelay;
+    }
+    return s;
+}
+
+void Town::SetViewCamera(eng::Camera* camera) {
+    gameObject().Walk([camera](eng::GameObject& go) {
+        if (auto* canvas = go.GetComponent<eng::Canvas>()) canvas->SetWorldCamera(eng::CanvasCamera::Of(camera));
+        if (auto* billboard = go.GetComponent<TownBillboard>()) billboard->_camera = camera;
+    });
 }
 
 void Town::OnBuildingActiveChanged(Building* building, bool shown) {

@@ -7,6 +7,7 @@
 // built the answer is "no limit" (the largest 32-bit integer), so the
 // highest step never limits anything.
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -18,14 +19,17 @@
 #include "engine/core/Math.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Sequence.h"
 #include "town/BuildingPersonReq.h"
 #include "town/TownData.h"
 
 namespace eng {
+class Camera;
 class Collider;
 }
 class Building;
 class BuildingExtraProp;
+class TownFireworkSpawner;
 class TownLot;
 
 class Town : public eng::Component {
@@ -53,6 +57,9 @@ public:
     void SetParts(const std::vector<TownLot*>& lots, const std::vector<Building*>& buildings,
                   const std::vector<BuildingExtraProp*>& props);
 
+    TownFireworkSpawner* FireworkSpawner() const;
+    void SetFireworkSpawner(TownFireworkSpawner* spawner);
+
     int32_t BirthCount() const { return _birthCount; }
     int32_t CoinSpent() const { return _coinSpent; }
     // Each clamps the result at 0 and returns it.
@@ -63,8 +70,9 @@ public:
 
     // Lots shown only while their building is not built (dots off), buildings
     // only when built and with their model, props exactly when their
-    // buildings all stand; then the props follow the buildings being shown.
-    // Running it again (after a reload) listens once, not twice.
+    // buildings all stand; then the props follow the buildings being shown
+    // and grow with the build that completes them. Running it again (after a
+    // reload) listens once, not twice.
     void Initialize();
     // Births and coins from the data; each building with an entry takes its
     // built flag, model name and slot people.
@@ -99,6 +107,12 @@ public:
 
     void SetUpgradeIconsEnabled(bool value);
     void SetActive(bool value);
+    // Building i starts its highlight i x HighlightDelay after the first;
+    // `onHighlightStart` runs as each one starts.
+    eng::Sequence AnimateHighlightBuildings(std::function<void()> onHighlightStart = {});
+    // The camera the town's icons face and are drawn through (the main
+    // camera until this is called).
+    void SetViewCamera(eng::Camera* camera);
 
     // The town on the collider's object or up to 10 levels above it.
     static Town* GetFromCollider(const eng::Collider& collider);
@@ -106,6 +120,7 @@ public:
 private:
     std::vector<Building*> BuildingsOfStep(int32_t step) const;
     void OnBuildingActiveChanged(Building* building, bool shown);
+    void OnBuildingAnimateBuild(Building* building, eng::Sequence sequence);
 
     std::string _townId;
     L10NString _townNameL10N;
@@ -116,6 +131,7 @@ private:
     std::vector<eng::Ref<TownLot>> _lots;
     std::vector<eng::Ref<Building>> _buildings;
     std::vector<eng::Ref<BuildingExtraProp>> _extraProps;
+    eng::Ref<TownFireworkSpawner> _fireworkSpawner;
     int32_t _birthCount = 0;
     int32_t _coinSpent = 0;
     std::vector<eng::Connection> _buildingConnections;

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <random>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "level/SeededDraws.h"
+#include "town/TownPerson.h"
+#include "town/TownViewTemplates.h"
 
 namespace {
 
@@ -240,3 +243,22 @@ std::vector<TownPersonData> TownPersonFactory::CreateChoicesData(const std::vect
     out.insert(out.begin(), MakeCandidate(std::move(id), req, poolA, usedA, poolB, usedB, maleNames, femaleNames));
     return out;
 }
+
+TownPerson* TownPersonFactory::CreatePerson(const TownPersonData& person, eng::GameObject* parent) {
+    const eng::Prefab& prefab = _personPrefab.build ? _personPrefab : TownViewTemplates::TownPersonPrefab();
+    eng::GameObject* go = eng::Instantiate(prefab, parent);
+    TownPerson* card = go ? go->GetComponent<TownPerson>() : nullptr;
+    if (!card) {
+        eng::Log::Error("[TownPersonFactory] the person card template has no TownPerson");
+        if (go) eng::Destroy(go);
+        return nullptr;
+    }
+    card->SetFromData(person);
+    return card;
+}
+
+TownPerson* TownPersonFactory::CreatePerson(const BuildingPersonReq& req, eng::GameObject* parent) {
+    return CreatePerson(req.IsNoReq() ? CreateRandomData() : CreateData(req), parent);
+}
+
+TownPerson* TownPersonFactory::CreateRandomPerson(eng::GameObject* parent) { return CreatePerson(CreateRandomData(), parent); }

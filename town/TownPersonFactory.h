@@ -27,10 +27,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
+#include "engine/core/Template.h"
 #include "level/PersonNameRepo.h"
 #include "level/PortraitRepo.h"
 #include "town/BuildingPersonReq.h"
 #include "town/TownPersonData.h"
+
+class TownPerson;
 
 class TownPersonFactory : public eng::Component {
 public:
@@ -69,6 +72,14 @@ public:
     TownPersonData CreateData(const BuildingPersonReq& req);
     // An id, a rolled gender, a configuration of it without occupation, a name.
     TownPersonData CreateRandomData();
+    // The person card template (TownViewTemplates::TownPersonPrefab unless set).
+    eng::Prefab _personPrefab;
+    // A new card showing the person, under `parent` (a root when null).
+    TownPerson* CreatePerson(const TownPersonData& person, eng::GameObject* parent = nullptr);
+    // A card for a random person for a no-requirement, else for CreateData(req).
+    TownPerson* CreatePerson(const BuildingPersonReq& req, eng::GameObject* parent = nullptr);
+    TownPerson* CreateRandomPerson(eng::GameObject* parent = nullptr);
+
     // Looks, gender and occupation from the portrait configuration; a person
     // whose configuration is gone takes a random one without occupation of a
     // rolled gender (keeping id and name). Empty people stay as they are.

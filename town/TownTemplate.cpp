@@ -7,11 +7,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Collider.h"
+#include "engine/scene/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "town/Building.h"
 #include "town/BuildingExtraProp.h"
 #include "town/BuildingModel.h"
 #include "town/Town.h"
+#include "town/TownBillboard.h"
+#include "town/TownBurst.h"
+#include "town/TownFireworkSpawner.h"
 #include "town/TownLot.h"
+#include "ui_kit/KitArt.h"
+#include "ui_kit/KitTemplates.h"
 
 namespace {
 
@@ -45,6 +54,73 @@ void OptionalVec3(eng::JsonReader& r, std::string_view key, eng::Vec3& out) {
     if (r.Has(key) && r.Read(key, v)) out = v.v;
 }
 
+int LayerOf(const TownShape& shape, int ownersLayer) {
+    if (shape.Layer == "Ground") return TownArt::kLayerGround;
+    if (shape.Layer == "Flat") return TownArt::kLayerFlat;
+    if (shape.Layer == "Solid") return TownArt::kLayerSolid;
+    return ownersLayer;
+}
+
+void CheckShapes(const std::vector<TownShape>& list, const std::string& owner, std::vector<std::string>& faults) {
+    for (const TownShape& s : list) {
+        if (s.Mesh != "Box" && s.Mesh != "Prism")
+            faults.push_back(owner + ": shape mesh \"" + s.Mesh + "\" is neither Box nor Prism");
+        if (!s.Layer.empty() && s.Layer != "Ground" && s.Layer != "Flat" && s.Layer != "Solid")
+            faults.push_back(owner + ": shape layer \"" + s.Layer + "\" is none of Ground, Flat and Solid");
+    }
+}
+
+// The shapes as mesh renderers under `owner`; a lot's surfaces are collected.
+void AddShapes(eng::GameObject* owner, const std::vector<TownShape>& shapes, int ownersLayer,
+               std::vector<eng::MeshRenderer*>* surfaces = nullptr) {
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const TownShape& shape = shapes[i];
+        eng::GameObject* go = eng::GameObject::Create("Shape" + std::to_string(i), owner);
+        go->SetLayer(LayerOf(shape, ownersLayer));
+        shape.Pose.ApplyTo(go->transform());
+        auto* mesh = go->AddComponent<eng::MeshRenderer>();
+        mesh->SetShape(shape.Mesh == "Prism" ? eng::MeshRenderer::Shape::Prism : eng::MeshRenderer::Shape::Box,
+                       shape.Size);
+        mesh->SetSharedMaterials({{"Shape", shape.Color, shape.Texture}});
+        mesh->lit = shape.Lit;
+        if (shape.LotSurface && surfaces) surfaces->push_back(mesh);
+    }
+}
+
+// A world-space canvas of icons `size` world units wide, turned to the camera.
+eng::GameObject* IconCanvas(const std::string& name, eng::GameObject* parent, eng::Vec3 position, float size) {
+    eng::GameObject* go = eng::GameObject::Create<eng::RectTransform>(name, parent);
+    go->SetLayer(TownArt::kLayerSolid);
+    go->AddComponent<eng::Canvas>()->SetRenderMode(eng::RenderMode::WorldSpace);
+    auto* rect = go->transformAs<eng::RectTransform>();
+    const float px = size * eng::Canvas::kWorldPixelsPerUnit;
+    rect->SetSizeDelta({px, px});
+    go->transform().SetLocalPosition(position);
+    go->AddComponent<TownBillboard>();
+    return go;
+}
+
+eng::Image* Icon(eng::GameObject* parent, const std::string& name, eng::Vec2 pos, float size, const eng::Sprite& sprite) {
+    eng::GameObject* go = KitTemplates::Element(name, parent, pos, {size, size});
+    go->SetLayer(TownArt::kLayerSolid);
+    return KitTemplates::Picture(go, sprite);
+}
+
+eng::Prefab FireworkPrefab() {
+    return {"Firework", [](eng::GameObject& root) {
+                auto* burst = root.AddComponent<TownBurst>();
+                burst->Upward = false;
+                burst->Count = 18;
+                burst->Speed = 7;
+                burst->Duration = 1.3f;
+                burst->Gravity = 1.5f;
+                burst->PieceSize = 0.5f;
+                burst->Colors = {eng::Color::Hex(0xF5B82E), eng::Color::Hex(0xE5484D), eng::Color::Hex(0x55C27A),
+                                 eng::Color::Hex(0x8B6CEF), eng::Color::Hex(0xFFF6E5), eng::Color::Hex(0x6FC3E8)};
+                burst->PlayOnStart = true;
+            }};
+}
+
 } // namespace
 
 void TownPose::ApplyTo(eng::Transform& t) const {
@@ -71,6 +147,9 @@ void TownShape::Read(eng::JsonReader& r) {
     JsonColor c{Color};
     if (r.Has("Color") && r.Read("Color", c)) Color = c.c;
     Optional(r, "Texture", Texture);
+    Optional(r, "Layer", Layer);
+    Optional(r, "Lit", Lit);
+    Optional(r, "LotSurface", LotSurface);
 }
 
 void BuildingModelValues::Read(eng::JsonReader& r) {
@@ -83,6 +162,7 @@ void BuildingModelValues::Read(eng::JsonReader& r) {
     Optional(r, "HasUpgradeIcon", HasUpgradeIcon);
     OptionalVec3(r, "UpgradeIconPosition", UpgradeIconPosition);
     Optional(r, "UpgradeIconSprite", UpgradeIconSprite);
+    Optional(r, "UpgradeIconSize", UpgradeIconSize);
 }
 
 void BuildingValues::Read(eng::JsonReader& r) {
@@ -107,6 +187,10 @@ void TownLotValues::Read(eng::JsonReader& r) {
     Optional(r, "Collider", Collider);
     OptionalVec3(r, "DescRef", DescRef);
     OptionalVec3(r, "BuildIcon", BuildIcon);
+    Optional(r, "IconSize", IconSize);
+    JsonColor active{ActiveColor}, inactive{InactiveColor};
+    if (r.Has("ActiveColor") && r.Read("ActiveColor", active)) ActiveColor = active.c;
+    if (r.Has("InactiveColor") && r.Read("InactiveColor", inactive)) InactiveColor = inactive.c;
     Optional(r, "Shapes", Shapes);
     r.Read("Building", Building);
 }
@@ -174,14 +258,12 @@ std::vector<std::string> TownTemplate::Check() const {
         for (const BuildingModelValues& m : b.Models)
             if (!modelNames.insert(m.ModelName).second)
                 faults.push_back("building \"" + b.BuildingId + "\": model \"" + m.ModelName + "\" is given twice");
-        auto shapes = [&](const std::vector<TownShape>& list, const std::string& owner) {
-            for (const TownShape& s : list)
-                if (s.Mesh != "Box" && s.Mesh != "Prism")
-                    faults.push_back(owner + ": shape mesh \"" + s.Mesh + "\" is neither Box nor Prism");
-        };
-        shapes(values_.Lots[i].Shapes, where);
-        for (const BuildingModelValues& m : b.Models) shapes(m.Shapes, "building \"" + b.BuildingId + "\" model \"" + m.ModelName + "\"");
+        CheckShapes(values_.Lots[i].Shapes, where, faults);
+        for (const BuildingModelValues& m : b.Models)
+            CheckShapes(m.Shapes, "building \"" + b.BuildingId + "\" model \"" + m.ModelName + "\"", faults);
     }
+    CheckShapes(values_.GroundShapes, "the ground", faults);
+    for (const ExtraPropValues& p : values_.ExtraProps) CheckShapes(p.Shapes, "prop \"" + p.Name + "\"", faults);
     for (const ExtraPropValues& p : values_.ExtraProps)
         for (const std::string& id : p.Buildings)
             if (!buildingIds.contains(id))
@@ -216,6 +298,7 @@ Town* TownTemplate::Instantiate(eng::GameObject* parent) const {
     auto* ground = root->AddComponent<eng::BoxCollider>();
     ground->center = v.GroundCollider.Center;
     ground->size = v.GroundCollider.Size;
+    AddShapes(eng::GameObject::Create("Ground", root), v.GroundShapes, TownArt::kLayerGround);
 
     eng::GameObject* lotsRoot = eng::GameObject::Create("Lots", root);
     eng::GameObject* buildingsRoot = eng::GameObject::Create("Buildings", root);
@@ -231,15 +314,30 @@ Town* TownTemplate::Instantiate(eng::GameObject* parent) const {
         lotCollider->center = lv.Collider.Center;
         lotCollider->size = lv.Collider.Size;
         TownLot* lot = lotGo->AddComponent<TownLot>();
+        std::vector<eng::MeshRenderer*> surfaces;
+        AddShapes(lotGo, lv.Shapes, TownArt::kLayerFlat, &surfaces);
         eng::GameObject* descRef = eng::GameObject::Create("DescRef", lotGo);
         descRef->transform().SetLocalPosition(lv.DescRef);
-        eng::GameObject* buildIcon = eng::GameObject::Create("BuildIcon", lotGo);
-        buildIcon->transform().SetLocalPosition(lv.BuildIcon);
-        eng::GameObject* notif = eng::GameObject::Create("NotifIcon", buildIcon);
+        // The icons, in interface pixels: the build badge with its dot, or the lock.
+        const float iconPx = lv.IconSize * eng::Canvas::kWorldPixelsPerUnit;
+        eng::GameObject* icons = IconCanvas("Icons", lotGo, lv.BuildIcon, lv.IconSize);
+        eng::GameObject* enabledLook = KitTemplates::Stretched("EnabledLook", icons);
+        eng::Image* buildIcon = Icon(enabledLook, "BuildIcon", {0, 0}, iconPx, TownArt::BuildBadge());
+        eng::Image* notif = Icon(&buildIcon->gameObject(), "NotifIcon", {iconPx * 0.34f, iconPx * 0.34f}, iconPx * 0.36f,
+                                 KitArt::Circle());
+        notif->SetColor(KitArt::kRed);
+        KitTemplates::Label(KitTemplates::Element("Mark", &notif->gameObject(), {0, 2}, {iconPx * 0.36f, iconPx * 0.36f}),
+                            "!", iconPx * 0.26f, KitArt::kLight);
+        eng::GameObject* disabledLook = KitTemplates::Stretched("DisabledLook", icons);
+        eng::Image* lock = Icon(disabledLook, "LockIcon", {0, 0}, iconPx, TownArt::LockBadge());
         lot->SetDescRefTransform(&descRef->transform());
         lot->SetBuildIcon(&buildIcon->transform());
-        lot->SetNotifIcon(notif);
+        lot->SetNotifIcon(&notif->gameObject());
         lot->SetLotColliders({lotCollider});
+        lot->SetLotRenderers(surfaces);
+        lot->SetMaterials({"LotActive", lv.ActiveColor, ""}, {"LotInactive", lv.InactiveColor, ""});
+        lot->SetLooks(enabledLook, disabledLook, &buildIcon->rectTransform(), &lock->rectTransform());
+        lot->SetLotEnabled(true);
 
         // The building takes the lot's pose, then its own on top of it.
         eng::GameObject* anchor = eng::GameObject::Create(bv.BuildingId, buildingsRoot);
@@ -255,18 +353,39 @@ Town* TownTemplate::Instantiate(eng::GameObject* parent) const {
         building->SetBuildingName(bv.BuildingName);
         building->SetBuildStep(bv.BuildStep);
         building->SetPersonReqs(bv.PersonReqs);
+        building->BuildScaleDuration = bv.BuildScaleDuration;
+        building->BuildOvershoot = bv.BuildOvershoot;
+        building->HighlightUpScale = bv.HighlightUpScale;
+        building->HighlightUpDuration = bv.HighlightUpDuration;
+        building->HighlightDownScale = bv.HighlightDownScale;
+        building->HighlightDownDuration = bv.HighlightDownDuration;
+        building->HighlightBackDuration = bv.HighlightBackDuration;
+        eng::GameObject* puffGo = eng::GameObject::Create("Puff", anchor);
+        puffGo->transform().SetLocalPosition({0, 0.3f, 0});
+        auto* puff = puffGo->AddComponent<TownBurst>();
+        puff->Count = 14;
+        puff->Speed = 6;
+        puff->Duration = 0.55f;
+        puff->PieceSize = 0.55f;
+        puff->Colors = {eng::Color::Hex(0xFFF6E5), eng::Color::Hex(0xE9DCC4), eng::Color::Hex(0xD8C8A8)};
+        building->PuffEffect = puff;
         std::vector<BuildingModel*> models;
         for (const BuildingModelValues& mv : bv.Models) {
             eng::GameObject* modelGo = eng::GameObject::Create(mv.ModelName, anchor);
             mv.Pose.ApplyTo(modelGo->transform());
+            AddShapes(modelGo, mv.Shapes, TownArt::kLayerSolid);
             BuildingModel* model = modelGo->AddComponent<BuildingModel>();
             model->SetModelName(mv.ModelName);
             model->SetTownRating(mv.TownRating);
             model->SetIsExclusive(mv.IsExclusive);
             model->SetIconSprite(mv.IconSprite);
+            model->SetRestScale(mv.Pose.Scale);
             if (mv.HasUpgradeIcon) {
-                eng::GameObject* iconGo = eng::GameObject::Create("UpgradeIcon", modelGo);
-                iconGo->transform().SetLocalPosition(mv.UpgradeIconPosition);
+                eng::GameObject* iconGo = IconCanvas("UpgradeIcon", modelGo, mv.UpgradeIconPosition, mv.UpgradeIconSize);
+                const float px = mv.UpgradeIconSize * eng::Canvas::kWorldPixelsPerUnit;
+                Icon(iconGo, "Arrow", {0, 0}, px,
+                     mv.UpgradeIconSprite.empty() ? TownArt::UpgradeArrow()
+                                                  : eng::Sprite{mv.UpgradeIconSprite, {128, 128}, {}, 100});
                 model->SetUpgradeIcon(iconGo->AddComponent<BuildingUpgradeIcon>());
             }
             models.push_back(model);
@@ -280,7 +399,9 @@ Town* TownTemplate::Instantiate(eng::GameObject* parent) const {
     for (const ExtraPropValues& pv : v.ExtraProps) {
         eng::GameObject* propGo = eng::GameObject::Create(pv.Name, propsRoot);
         pv.Pose.ApplyTo(propGo->transform());
+        AddShapes(propGo, pv.Shapes, TownArt::kLayerSolid);
         BuildingExtraProp* prop = propGo->AddComponent<BuildingExtraProp>();
+        prop->SetRestScale(pv.Pose.Scale);
         std::vector<Building*> listed;
         for (const std::string& id : pv.Buildings)
             for (Building* b : buildings)
@@ -289,5 +410,11 @@ Town* TownTemplate::Instantiate(eng::GameObject* parent) const {
         props.push_back(prop);
     }
     town->SetParts(lots, buildings, props);
+    eng::GameObject* fireworks = eng::GameObject::Create("Fireworks", root);
+    fireworks->transform().SetLocalPosition(v.FireworkPosition);
+    auto* spawner = fireworks->AddComponent<TownFireworkSpawner>();
+    spawner->distance = v.FireworkDistance;
+    spawner->_fireworkPrefab = FireworkPrefab();
+    town->SetFireworkSpawner(spawner);
     return town;
 }

@@ -9,13 +9,19 @@
 // colliders for taps. Loading checks what instantiating needs and logs one
 // error line per fault; a template that fails loads as null.
 //
-// Instantiate makes the model objects, colliders included and no drawing:
+// Instantiate makes the model objects with their tagged colliders, and the
+// shapes as mesh renderers on the town's layers (TownArt):
 //   <TownId>            Town, BoxCollider (tag "Town") for the ground
-//     Lots/Lot-<id>     TownLot, BoxCollider (tag "TownLot"); DescRef, BuildIcon, NotifIcon
+//     Ground            the ground's shapes
+//     Lots/Lot-<id>     TownLot, BoxCollider (tag "TownLot"), its shapes; DescRef;
+//                       Icons (a world-space canvas): EnabledLook/BuildIcon/NotifIcon,
+//                       DisabledLook/LockIcon
 //     Buildings/<id>    Building, BoxCollider (tag "Building")
-//       <model name>    BuildingModel; UpgradeIcon (BuildingUpgradeIcon) when it has one
-//     Props/<name>      BuildingExtraProp
+//       <model name>    BuildingModel and its shapes; UpgradeIcon (BuildingUpgradeIcon) when it has one
+//     Props/<name>      BuildingExtraProp and its shapes
+//     Fireworks         TownFireworkSpawner
 // A building stands beside its lot, not under it, since a built lot is hidden.
+// Icons face the main camera until Town::SetViewCamera names another.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +32,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
 #include "town/BuildingPersonReq.h"
+#include "town/TownArt.h"
 #include "town/TownConfig.h"
 
 class Town;
@@ -46,12 +53,18 @@ struct TownBox {
 };
 
 // One solid: "Box" (centred on its pose) or "Prism" (a gable standing on it).
+// Layer: "Ground", "Flat" or "Solid"; empty takes its owner's (the ground's
+// shapes lie on the ground, a lot's are flat, everything else is solid).
+// A lot's surface shapes take the lot's active or inactive colour.
 struct TownShape {
     std::string Mesh = "Box";
     TownPose Pose;
     eng::Vec3 Size{1, 1, 1};
     eng::Color Color = eng::Color::White();
     std::string Texture;  // asset path, empty for a flat colour
+    std::string Layer;
+    bool Lit = true;
+    bool LotSurface = false;
     void Read(eng::JsonReader& r);
 };
 
@@ -65,6 +78,7 @@ struct BuildingModelValues {
     bool HasUpgradeIcon = false;
     eng::Vec3 UpgradeIconPosition{0, 3, 0};
     std::string UpgradeIconSprite;
+    float UpgradeIconSize = 1.4f;  // world units
     void Read(eng::JsonReader& r);
 };
 
@@ -92,6 +106,9 @@ struct TownLotValues {
     TownBox Collider{{0, 0.15f, 0}, {8, 0.3f, 8}};
     eng::Vec3 DescRef{0, 4, 0};    // where the lot balloon points, local
     eng::Vec3 BuildIcon{0, 1, 0};  // the build icon's place, local
+    float IconSize = 1.6f;         // the icons' width, world units
+    eng::Color ActiveColor = TownArt::kLotActive;
+    eng::Color InactiveColor = TownArt::kLotInactive;
     std::vector<TownShape> Shapes;
     BuildingValues Building;
     void Read(eng::JsonReader& r);

@@ -9,8 +9,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
 #include "level/SeededDraws.h"
 #include "tests/support/EngineFixture.h"
+#include "town/TownPerson.h"
 #include "town/TownPersonFactory.h"
 #include "town/TownPersonalData.h"
 
@@ -321,6 +323,29 @@ TEST_F(FactoryTest, RequirementPicksFollowTheirRules) {
     EXPECT_NEAR(occupation / double(draws), 0.09 / 0.98, 0.01);
     EXPECT_EQ(f->GetStandardPersonReq(none, {doctor}).LabelL10N().Value, "Doctor");
     EXPECT_TRUE(f->GetStandardPersonReq(none, none).IsNoReq());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FactoryTest, CardsShowAPersonForARequirementOrAtRandomUnderTheirParent) {
+    TownPersonFactory* f = Make(31);
+    eng::GameObject* parent = eng::GameObject::Create<eng::RectTransform>("Bar");
+    TownPerson* doctor = f->CreatePerson(Req(Gender::Female, Occupation::Doctor), parent);
+    ASSERT_NE(doctor, nullptr);
+    EXPECT_EQ(doctor->gameObject().parent(), parent);
+    EXPECT_EQ(doctor->ToData().PortraitName(), "doctor_f") << "the only portrait meeting the requirement";
+    EXPECT_TRUE(IsId(doctor->ToData().ID()));
+
+    TownPerson* anyone = f->CreatePerson(Req(Gender::None, Occupation::None));
+    ASSERT_NE(anyone, nullptr);
+    EXPECT_EQ(anyone->ToData().Occupation(), Occupation::None) << "no requirement gives a random person without occupation";
+    TownPerson* random = f->CreateRandomPerson(parent);
+    ASSERT_NE(random, nullptr);
+    EXPECT_EQ(random->ToData().Occupation(), Occupation::None);
+    EXPECT_FALSE(random->ToData().PersonName().empty());
+    EXPECT_NE(random->ToData().ID(), anyone->ToData().ID());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 class GameMainLevelManager;
 class GamePiggyBankManager;
+struct RewardInfo;
 
 class FeatureLinks {
 public:
@@ -29,6 +30,9 @@ public:
         virtual bool TryShowRV(const std::string& placement, eng::Delegate<void()> rewardAction) = 0;
         // GameManager.ProcessGameItems: the item store, then the piggy bank.
         virtual void ProcessGameItems(const GameItemList& items) = 0;
+        // GameManager.GrantReward: the purchase-success popup and the items.
+        // Here: the items the item store knows, through ProcessGameItems.
+        virtual void GrantReward(const RewardInfo& reward);
     };
 
     template <class T>

@@ -82,6 +82,10 @@ public:
     static bool IsConversionReported();
     static bool ShouldRemoveAds();
     static float LastRecordingDuration();
+    // The host's show and hide handler lists (what OnShow/OnHide add to);
+    // null before Init. Nothing raises them under the debugging host.
+    static eng::Multicast<>* OnAppShow();
+    static eng::Multicast<>* OnAppHide();
     static int64_t LoginDays();
     static void SetLoginDays(int64_t days);
     // The device-wide id made by the first Init.
@@ -187,6 +191,13 @@ public:
 
 private:
     static eng::Routine RunInit();
+};
+
+// The base address of the game's remotely loaded assets (the publisher
+// group's content network, a product folder, "Stark", "WebGL" and a build
+// time stamp): a deployment setting. Nothing in code reads it.
+struct AddressableParams {
+    static const std::string& RemoteLoadPath() { return EndpointSettings::Current().remoteLoadPath; }
 };
 
 const char* ToString(BR::RuntimeOS os);

@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "platform_sdk/BR.h"
 #include "platform_sdk/DebuggingFeatures.h"
-#include "platform_sdk/DebuggingUI.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "platform_sdk/debug/DebuggingUI.h"
+#endif
 #include "platform_sdk/Impl/AbstractImplementation.h"
 #include "platform_sdk/RemoteConfig.h"
 #include "tests/platform_sdk/LayerFixture.h"
@@ -38,7 +40,9 @@ TEST_F(BRTest, InitRunsItsStepsInOrderAndEndsInitialised) {
     EXPECT_TRUE(BR::IsInitialized());
     layertest::ExpectInOrder(log, {
         "[DebuggingFeatures] RunDebugIaaTracking: not debugging IAA tracking.",
+#if CASETOWN_DEBUG_TOOLS
         "[DebuggingFeatures] RunClearData: do not clear data.",
+#endif
         "[BR] Init",
         "[BR] SetupLoginDays: 03/10/2026 0",
         "[BR] AppId=ct-demo-app-0001 AppVersion=debug",
@@ -51,7 +55,9 @@ TEST_F(BRTest, InitRunsItsStepsInOrderAndEndsInitialised) {
         "[BR] SetTelnId: ",
         "[IAA.Tracking] track event: active",
         "[BR] initialized for debugging.",
+#if CASETOWN_DEBUG_TOOLS
         "[DebuggingUI] Enable",
+#endif
     });
     EXPECT_EQ(RemoteConfig::Instance().logLevel, 2);
     EXPECT_EQ(BR::Host(), BR::RuntimeHost::Debugging);
@@ -236,6 +242,7 @@ TEST_F(BRTest, UnreadableStoredFirstDayBecomesToday) {
     EXPECT_EQ(BR::LoginDays(), 6);
 }
 
+#if CASETOWN_DEBUG_TOOLS
 TEST_F(BRTest, DebugSwitchesActOnTheNextStartOnly) {
     ASSERT_TRUE(Start());
     const std::string firstUser = BR::UserId();
@@ -269,6 +276,8 @@ TEST_F(BRTest, DebugPanelFollowsTheConfiguration) {
     ASSERT_TRUE(Restart());
     EXPECT_TRUE(DebuggingUI::IsEnabled());
 }
+
+#endif
 
 TEST_F(BRTest, CompareVersionPadsMissingPartsAsZeroFromTheLeft) {
     struct Case {

@@ -414,6 +414,8 @@ int BR::CompareVersion(const std::string& a, const std::string& b) {
 
 Impl::AbstractImplementation* BR::Implementation() { return H(); }
 
+void BR::UseHostForTests(std::unique_ptr<Impl::AbstractImplementation> host) { S().impl = std::move(host); }
+
 void BR::Reset() {
     S().start.Stop();
     S() = State{};

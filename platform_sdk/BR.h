@@ -188,6 +188,9 @@ public:
     // Forgets the host, the user id and every handler, as a new process
     // would start; tests use it between simulated starts.
     static void Reset();
+    // Tests: `host` instead of the debugging host, taken as it is (not
+    // started; its IsInitialized says whether the layer reads as started).
+    static void UseHostForTests(std::unique_ptr<Impl::AbstractImplementation> host);
 
 private:
     static eng::Routine RunInit();

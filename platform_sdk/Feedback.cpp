@@ -280,7 +280,7 @@ Prefab BrelithFeedBackContent() {
                 submit->rectTransform().Set({0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -970}, {560, 136});
                 submit->onClick += Delegate<void()>::Method(content, &FeedbackContent::SubmitFeedback);
 
-                // The form keeps its own placeholders, shown and hidden as the spec of the form says.
+                // The form shows and hides the placeholders itself, so the fields must not.
                 for (InputField* field : {detail, contact}) {
                     Graphic* hint = field->placeholder();
                     field->SetPlaceholder(nullptr);

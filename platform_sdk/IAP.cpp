@@ -116,8 +116,9 @@ eng::Routine Implementation::LoadPaidOrders(LoadCallback onLoad) {
         const std::string shown = WithMasked(JsonExtension::Serialize(r.data.ApiResponse::Write()), BR::OpenId());
         if (r.error)
             DevLog::Warn(T("LoadPaidOrders failed: " + WithMasked(*r.error, BR::OpenId())));
-        else if (!r.hasData || !r.data.IsSuccess())
-            DevLog::Warn(T("LoadPaidOrders refused: " + shown));
+        else if (!r.hasData || !r.data.IsSuccess() || r.statusCode < 200 || r.statusCode > 299)
+            // An error status is a refusal whatever its body says.
+            DevLog::Warn(T("LoadPaidOrders refused: HTTP " + std::to_string(r.statusCode) + " " + shown));
         else if (!r.data.hasData)
             // A success without a list says nothing about the orders.
             DevLog::Warn(T("LoadPaidOrders: the reply has no order list; the orders stay"));
@@ -248,7 +249,9 @@ void AbstractImplementation::LoadOrders() {
     const std::string text = eng::Prefs::GetString(KeyTrackingOrders, "");
     if (!text.empty()) {
         if (auto j = eng::ParseJson(text, KeyTrackingOrders); j && j->is_array()) {
-            eng::JsonReader r(eng::Json{{"orders", *j}}, KeyTrackingOrders);
+            // The reader keeps a reference: the wrapper must outlive it.
+            const eng::Json wrapped{{"orders", *j}};
+            eng::JsonReader r(wrapped, KeyTrackingOrders);
             r.Read("orders", orders);
         } else {
             DevLog::Warn(std::string(Tag) + " " + KeyTrackingOrders + " is no order list; it starts empty");

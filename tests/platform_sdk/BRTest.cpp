@@ -279,6 +279,33 @@ TEST_F(BRTest, DebugPanelFollowsTheConfiguration) {
 
 #endif
 
+TEST_F(BRTest, TheShowAndHideListsAreWhatOnShowAndOnHideAddTo) {
+    EXPECT_EQ(BR::OnAppShow(), nullptr);
+    EXPECT_EQ(BR::OnAppHide(), nullptr);
+    ASSERT_TRUE(Start());
+    ASSERT_NE(BR::OnAppShow(), nullptr);
+    ASSERT_NE(BR::OnAppHide(), nullptr);
+    auto* owner = eng::GameObject::Create("owner");
+    int shown = 0, hidden = 0;
+    const BR::Callback onShow(owner, [&] { ++shown; });
+    BR::OnShow(onShow);
+    BR::OnHide(BR::Callback(owner, [&] { ++hidden; }));
+    BR::OnAppShow()->Invoke();
+    BR::OnAppHide()->Invoke();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 1);
+    BR::OffShow(onShow);
+    BR::OnAppShow()->Invoke();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(BRTest, TheRemoteLoadPathIsTheEndpointSetting) {
+    EXPECT_EQ(AddressableParams::RemoteLoadPath(), EndpointSettings::Current().remoteLoadPath);
+    EXPECT_EQ(AddressableParams::RemoteLoadPath(), server.BaseUrl() + "/cdn-primary/Casetown/Stark/WebGL/20260310-090000");
+    EndpointSettings::Reset();
+    EXPECT_EQ(AddressableParams::RemoteLoadPath(), "https://cdn-amber.example.com/Casetown/Stark/WebGL/20260310-090000");
+}
+
 TEST_F(BRTest, CompareVersionPadsMissingPartsAsZeroFromTheLeft) {
     struct Case {
         const char* a;

@@ -13,6 +13,9 @@ namespace {
 
 std::optional<int> Number(std::string_view s, size_t digits) {
     if (s.size() != digits) return std::nullopt;
+    // Digits only: from_chars would take a sign.
+    for (char c : s)
+        if (c < '0' || c > '9') return std::nullopt;
     int v = 0;
     auto r = std::from_chars(s.data(), s.data() + s.size(), v);
     if (r.ec != std::errc() || r.ptr != s.data() + s.size()) return std::nullopt;

@@ -7,6 +7,7 @@
 #include "game/GameManagerLevelEndLink.h"
 #include "game/GameplayGameInitHandler.h"
 #include "gameplay/GameplayModeGroups.h"
+#include "features/platform_rewards/PlatformFeaturesScreen.h"
 #include "platform_sdk/DebugCanvas.h"
 #if CASETOWN_DEBUG_TOOLS
 #include "game/debug/GameplayCheat.h"
@@ -82,6 +83,12 @@ FullLoadingView* GameScenes::BuildLoadingCanvas(const char* name, int sortingOrd
 void GameScenes::BuildHosts() {
     // The first scene's canvas stays for the process; later scenes find it.
     Brelith::DebugCanvas::Build();
+    // Likewise the host-platform features screen, which answers the host's
+    // entry events from the start on.
+    if (!PlatformFeaturesScreen::Instance()) {
+        Engine::BuildScope scope(Engine::Current());
+        Instantiate(PlatformFeaturesScreen::Prefab());
+    }
 }
 
 void GameScenes::Register(Prefab gameManager) {

@@ -23,8 +23,9 @@ void Register(eng::Prefab gameManager = {});
 FullLoadingView* BuildLoadingCanvas(const char* name, int sortingOrder);
 // A screen-space canvas scaled to the reference size.
 eng::GameObject* BuildCanvas(const char* name, int sortingOrder);
-// What every scene carries for the porting layer: the debug canvas (the
-// debugging host's share sheet, payment dialog and fake adverts).
+// What every scene carries for the host: the debug canvas (the debugging
+// host's share sheet, payment dialog and fake adverts) and the host-platform
+// features screen (entry routes and their rewards).
 void BuildHosts();
 
 } // namespace GameScenes

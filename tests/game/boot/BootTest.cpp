@@ -28,6 +28,7 @@
 #include "features/daily_challenge/GameDailyChallengeManager.h"
 #include "features/energy/GameEnergyManager.h"
 #include "features/piggy_bank/GamePiggyBankManager.h"
+#include "features/platform_rewards/PlatformFeaturesScreen.h"
 #include "features/spin/GameSpinManager.h"
 #include "features/story/GameStoryManager.h"
 #include "features/streak/GamePerfectStreakManager.h"
@@ -52,6 +53,7 @@
 #include "platform_sdk/DebugCanvas.h"
 #include "platform_sdk/IAA.h"
 #include "platform_sdk/IAAImpl.h"
+#include "platform_sdk/Impl/AbstractImplementation.h"
 #if CASETOWN_DEBUG_TOOLS
 #include "platform_sdk/debug/AdDebugDisplays.h"
 #endif
@@ -195,15 +197,22 @@ TEST_F(BootTest, LaterRunsNeverShowTheDisclaimer) {
 }
 
 // The host stand-ins answer in play: the debug canvas made with the first
-// scene stays through the hand-over, the debugging host's share succeeds and,
-// in debug builds, a fake video has its display with buttons.
-TEST_F(BootTest, TheScenesCarryTheDebugCanvasSoTheHostsStandInsAnswerInPlay) {
+// scene stays through the hand-over, the features screen takes the host's
+// entry events, the debugging host's share succeeds and, in debug builds, a
+// fake video has its display with buttons.
+TEST_F(BootTest, TheScenesCarryTheHostsStandInsSoTheyAnswerInPlay) {
     BootScript::SetIsShownDisclaimer(true);
     Boot();
     ASSERT_NE(Brelith::DebugCanvas::Instance(), nullptr);
     eng::Ref<Brelith::DebugCanvas> first(Brelith::DebugCanvas::Instance());
     ASSERT_TRUE(Until([] { return SceneLoaded("GameplayScene") && Initer() && Initer()->IsInitialized(); }));
     EXPECT_EQ(Brelith::DebugCanvas::Instance(), first.Get());
+    // The features screen, made with the first scene, answers the host's entry events.
+    PlatformFeaturesScreen* features = PlatformFeaturesScreen::Instance();
+    ASSERT_NE(features, nullptr);
+    Brelith::BR::Implementation()->onEnterFromSidebar.Invoke();
+    EXPECT_TRUE(features->Entered(PlatformFeaturesType::SideBar));
+    EXPECT_EQ(features->CurrentType(), PlatformFeaturesType::SideBar);
     int shared = 0;
     auto* owner = GameObject::Create("ShareOwner");
     Brelith::BR::Share("", "", "", "", Brelith::BR::Callback(owner, [&] { ++shared; }), {});

@@ -277,6 +277,27 @@ TEST_F(BRTest, DebugPanelFollowsTheConfiguration) {
     EXPECT_TRUE(DebuggingUI::IsEnabled());
 }
 
+TEST_F(BRTest, ThePanelsButtonsSetTheSwitchesAndSendTheTestOrder) {
+    ASSERT_TRUE(Start());
+    DebuggingUI* ui = DebuggingUI::instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->container->activeSelf());
+    ui->telnId->SetText("tel-typed");
+    ui->DebugIaaTracking();
+    EXPECT_EQ(eng::Prefs::GetInt(DebuggingFeatures::KeyDebugIaaTracking, 0), 1);
+    EXPECT_EQ(eng::Prefs::GetString(DebuggingFeatures::KeyDebugTelnId, ""), "tel-typed");
+    LogCapture log;
+    ui->TestTrackingOrder();
+    layertest::ExpectInOrder(log, {"[DebuggingFeatures] Test tracking order.",
+                                   "[IAP.Tracking.Debugging] TrackOrder: doing nothing"});
+    EXPECT_EQ(log.Count(BR::OpenId()), 0);
+    ui->ClearData();
+    EXPECT_EQ(eng::Prefs::GetInt(DebuggingFeatures::KeyClearData, 0), 1);
+    ASSERT_TRUE(Restart());
+    EXPECT_FALSE(eng::Prefs::HasKey(DebuggingFeatures::KeyClearData));
+    EXPECT_FALSE(eng::Prefs::HasKey(DebuggingFeatures::KeyDebugTelnId));
+}
+
 #endif
 
 TEST_F(BRTest, TheShowAndHideListsAreWhatOnShowAndOnHideAddTo) {

@@ -10,7 +10,9 @@ endforeach()
 # Debug tools (the debug console, keyboard cheats, the level-skip panel, the
 # finger cursor, the clue test scene) live in game/debug/, with what play and
 # the town hand them in services/debug/, the live-operations demo pages in
-# liveops/debug/, and exist only in debug builds: on by default, off for Release (-DCASETOWN_DEBUG_TOOLS=OFF
+# liveops/debug/, and the porting layer's debug panel, switches and fake advert
+# displays in platform_sdk/debug/; they exist only in debug builds: on by
+# default, off for Release (-DCASETOWN_DEBUG_TOOLS=OFF
 # or ON overrides).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(debug_tools_default OFF)
@@ -19,7 +21,7 @@ else()
 endif()
 option(CASETOWN_DEBUG_TOOLS "Build the debug tools into the game" ${debug_tools_default})
 if(NOT CASETOWN_DEBUG_TOOLS)
-  list(FILTER game_sources EXCLUDE REGEX "/(game|services|liveops)/debug/")
+  list(FILTER game_sources EXCLUDE REGEX "/(game|services|liveops|platform_sdk)/debug/")
 endif()
 add_library(casetown_game STATIC ${game_sources} ${CMAKE_SOURCE_DIR}/cmake/GameLibrary.cpp)
 target_include_directories(casetown_game PUBLIC ${CMAKE_SOURCE_DIR})

@@ -18,6 +18,7 @@ class GameMainLevelManager;
 class GamePerfectStreakManager;
 class GamePiggyBankManager;
 class GameSpinManager;
+struct RewardInfo;
 
 class FeatureLinks {
 public:
@@ -39,6 +40,9 @@ public:
         virtual GamePerfectStreakManager* GetPerfectStreakManager() { return nullptr; }
         // The game's purchase manager reports that it is initialised.
         virtual bool IsPurchaseManagerInitialized() { return false; }
+        // GameManager.GrantReward: the purchase-success popup and the items.
+        // Here: the items the item store knows, through ProcessGameItems.
+        virtual void GrantReward(const RewardInfo& reward);
     };
 
     template <class T>

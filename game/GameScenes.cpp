@@ -7,7 +7,9 @@
 #include "game/GameManagerLevelEndLink.h"
 #include "game/GameplayGameInitHandler.h"
 #include "gameplay/GameplayModeGroups.h"
+#include "features/platform_rewards/PlatformFeaturesScreen.h"
 #include "liveops/LiveOpsTemplates.h"
+#include "platform_sdk/DebugCanvas.h"
 #if CASETOWN_DEBUG_TOOLS
 #include "game/debug/GameplayCheat.h"
 #endif
@@ -81,10 +83,29 @@ FullLoadingView* GameScenes::BuildLoadingCanvas(const char* name, int sortingOrd
     return view;
 }
 
+void GameScenes::BuildHosts() {
+    // The first scene's canvas stays for the process; later scenes find it.
+    Brelith::DebugCanvas::Build();
+    // Likewise the host-platform features screen, which answers the host's
+    // entry events from the start on.
+    if (!PlatformFeaturesScreen::Instance()) {
+        Engine::BuildScope scope(Engine::Current());
+        Instantiate(PlatformFeaturesScreen::Prefab());
+    }
+}
+
 void GameScenes::Register(Prefab gameManager) {
     GameManagerPrefab() = std::move(gameManager);
-    SceneManager::RegisterScene(BootSceneName, [](Scene& s) { BootScript::BuildScene(s, GameManagerPrefab()); });
-    SceneManager::RegisterScene(std::string(GameConstants::SceneNameMainMenu),
-                                [](Scene& s) { MainMenuScene::Build(s, GameManagerPrefab()); });
-    SceneManager::RegisterScene(std::string(GameConstants::SceneNameGameplay), &BuildGameplayScene);
+    SceneManager::RegisterScene(BootSceneName, [](Scene& s) {
+        BootScript::BuildScene(s, GameManagerPrefab());
+        BuildHosts();
+    });
+    SceneManager::RegisterScene(std::string(GameConstants::SceneNameMainMenu), [](Scene& s) {
+        MainMenuScene::Build(s, GameManagerPrefab());
+        BuildHosts();
+    });
+    SceneManager::RegisterScene(std::string(GameConstants::SceneNameGameplay), [](Scene& s) {
+        BuildGameplayScene(s);
+        BuildHosts();
+    });
 }

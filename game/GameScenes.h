@@ -4,7 +4,8 @@
 // ("GameplayScene"). Each playable scene has its initialiser ("GameIniter")
 // and its loading view ("LoadingCanvas/FullLoadingView"). The gameplay scene
 // holds one inactive group per gameplay mode under "GameplayModes", filled by
-// the builders registered with GameplayModeGroups.
+// the builders registered with GameplayModeGroups. Every scene carries the
+// porting layer's debug canvas ("DebugCanvas", kept from the first scene on).
 #include "engine/core/Template.h"
 
 class FullLoadingView;
@@ -22,5 +23,9 @@ void Register(eng::Prefab gameManager = {});
 FullLoadingView* BuildLoadingCanvas(const char* name, int sortingOrder);
 // A screen-space canvas scaled to the reference size.
 eng::GameObject* BuildCanvas(const char* name, int sortingOrder);
+// What every scene carries for the host: the debug canvas (the debugging
+// host's share sheet, payment dialog and fake adverts) and the host-platform
+// features screen (entry routes and their rewards).
+void BuildHosts();
 
 } // namespace GameScenes

@@ -10,14 +10,17 @@
 #include "platform_sdk/Analytics.h"
 #include "platform_sdk/CoroutineRunner.h"
 #include "platform_sdk/DebuggingFeatures.h"
-#include "platform_sdk/DebuggingUI.h"
 #include "platform_sdk/Guid.h"
 #include "platform_sdk/IAA.h"
 #include "platform_sdk/IAATracking.h"
 #include "platform_sdk/IAP.h"
+#include "platform_sdk/MediaAttribution.h"
 #include "platform_sdk/Impl/Debugging/Implementation.h"
 #include "platform_sdk/RemoteConfig.h"
 #include "platform_sdk/UtilExtensions.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "platform_sdk/debug/DebuggingUI.h"
+#endif
 
 namespace Brelith {
 
@@ -98,7 +101,9 @@ eng::Routine BR::Init() {
 
 eng::Routine BR::RunInit() {
     DebuggingFeatures::RunDebugIaaTracking();
+#if CASETOWN_DEBUG_TOOLS
     DebuggingFeatures::RunClearData();
+#endif
     S().initializationInProgress = true;
 
     S().userId = eng::Prefs::GetString(KeyUserId, "");
@@ -111,7 +116,9 @@ eng::Routine BR::RunInit() {
     eng::Routine hostStart = S().impl->Init();
     co_await std::move(hostStart);
 
+#if CASETOWN_DEBUG_TOOLS
     DebuggingFeatures::CreateDebuggingUI();
+#endif
 
     auto handlers = std::move(S().onInitialize);
     S().onInitialize.Clear();
@@ -165,6 +172,8 @@ bool BR::IsActivationReported() { return H() && H()->isActivationReported; }
 bool BR::IsConversionReported() { return H() && H()->isConversionReported; }
 bool BR::ShouldRemoveAds() { return H() && H()->shouldRemoveAds; }
 float BR::LastRecordingDuration() { return H() ? H()->LastRecordingDuration : 0.f; }
+eng::Multicast<>* BR::OnAppShow() { return H() ? &H()->onShow : nullptr; }
+eng::Multicast<>* BR::OnAppHide() { return H() ? &H()->onHide : nullptr; }
 int64_t BR::LoginDays() { return H() ? H()->LoginDays : 0; }
 void BR::SetLoginDays(int64_t days) {
     if (auto* h = HostFor("SetLoginDays")) h->LoginDays = days;
@@ -405,14 +414,19 @@ int BR::CompareVersion(const std::string& a, const std::string& b) {
 
 Impl::AbstractImplementation* BR::Implementation() { return H(); }
 
+void BR::UseHostForTests(std::unique_ptr<Impl::AbstractImplementation> host) { S().impl = std::move(host); }
+
 void BR::Reset() {
     S().start.Stop();
     S() = State{};
     DebuggingFeatures::Reset();
+#if CASETOWN_DEBUG_TOOLS
     DebuggingUI::Reset();
+#endif
     IAA::Reset();
     IAA::Tracking::Reset();
     IAP::Reset();
+    MediaAttribution::Attribution::Reset();
     RemoteConfig::Reset();
     Analytics::Reset();
 }

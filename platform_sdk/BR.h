@@ -82,6 +82,10 @@ public:
     static bool IsConversionReported();
     static bool ShouldRemoveAds();
     static float LastRecordingDuration();
+    // The host's show and hide handler lists (what OnShow/OnHide add to);
+    // null before Init. Nothing raises them under the debugging host.
+    static eng::Multicast<>* OnAppShow();
+    static eng::Multicast<>* OnAppHide();
     static int64_t LoginDays();
     static void SetLoginDays(int64_t days);
     // The device-wide id made by the first Init.
@@ -184,9 +188,19 @@ public:
     // Forgets the host, the user id and every handler, as a new process
     // would start; tests use it between simulated starts.
     static void Reset();
+    // Tests: `host` instead of the debugging host, taken as it is (not
+    // started; its IsInitialized says whether the layer reads as started).
+    static void UseHostForTests(std::unique_ptr<Impl::AbstractImplementation> host);
 
 private:
     static eng::Routine RunInit();
+};
+
+// The base address of the game's remotely loaded assets (the publisher
+// group's content network, a product folder, "Stark", "WebGL" and a build
+// time stamp): a deployment setting. Nothing in code reads it.
+struct AddressableParams {
+    static const std::string& RemoteLoadPath() { return EndpointSettings::Current().remoteLoadPath; }
 };
 
 const char* ToString(BR::RuntimeOS os);

@@ -2,9 +2,12 @@
 
 #include "engine/core/Engine.h"
 #include "platform_sdk/BR.h"
-#include "platform_sdk/DebuggingUI.h"
+#include "platform_sdk/IAP.h"
 #include "platform_sdk/RemoteConfig.h"
 #include "platform_sdk/UtilExtensions.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "platform_sdk/debug/DebuggingUI.h"
+#endif
 
 namespace Brelith {
 
@@ -22,6 +25,22 @@ State& S() {
 bool DebuggingFeatures::IsDebuggingIaaTracking() { return S().isDebuggingIaaTracking; }
 const std::string& DebuggingFeatures::DebuggingTelnId() { return S().debuggingTelnId; }
 
+void DebuggingFeatures::RunDebugIaaTracking() {
+    if (eng::Prefs::GetInt(KeyDebugIaaTracking, 0) != 1) {
+        DevLog::Log(std::string(Tag) + " RunDebugIaaTracking: not debugging IAA tracking.");
+        return;
+    }
+    S().isDebuggingIaaTracking = true;
+    S().debuggingTelnId = eng::Prefs::GetString(KeyDebugTelnId, "");
+    eng::Prefs::DeleteKey(KeyDebugIaaTracking);
+    eng::Prefs::DeleteKey(KeyDebugTelnId);
+    eng::Prefs::Save();
+    DevLog::Log(std::string(Tag) + " RunDebugIaaTracking: debugging IAA tracking with telnId: " +
+                S().debuggingTelnId + ".");
+}
+
+#if CASETOWN_DEBUG_TOOLS
+
 void DebuggingFeatures::DebugIaaTracking(const std::string& telnId) {
     DevLog::Log(std::string(Tag) + " DebugIaaTracking: Restart the game to debug IAA Tracking.");
     eng::Prefs::SetInt(KeyDebugIaaTracking, 1);
@@ -35,18 +54,15 @@ void DebuggingFeatures::ClearData() {
     eng::Prefs::Save();
 }
 
-void DebuggingFeatures::RunDebugIaaTracking() {
-    if (eng::Prefs::GetInt(KeyDebugIaaTracking, 0) != 1) {
-        DevLog::Log(std::string(Tag) + " RunDebugIaaTracking: not debugging IAA tracking.");
-        return;
-    }
-    S().isDebuggingIaaTracking = true;
-    S().debuggingTelnId = eng::Prefs::GetString(KeyDebugTelnId, "");
-    eng::Prefs::DeleteKey(KeyDebugIaaTracking);
-    eng::Prefs::DeleteKey(KeyDebugTelnId);
-    eng::Prefs::Save();
-    DevLog::Log(std::string(Tag) + " RunDebugIaaTracking: debugging IAA tracking with telnId: " +
-                S().debuggingTelnId + ".");
+void DebuggingFeatures::TestIapTracking() {
+    DevLog::Log(std::string(Tag) + " Test tracking order.");
+    IAP::Order order;
+    order.appId = BR::AppId();
+    order.openId = BR::OpenId();
+    order.productId = "dummy-product-id";
+    order.amount = 100;
+    order.status = "Completed";
+    IAP::Tracking::TrackOrder(order);
 }
 
 void DebuggingFeatures::RunClearData() {
@@ -69,6 +85,8 @@ void DebuggingFeatures::CreateDebuggingUI() {
     if (BR::Env() != BR::RuntimeEnv::Release && !RemoteConfig::Instance().disableDebuggingFeatures)
         DebuggingUI::Enable();
 }
+
+#endif
 
 void DebuggingFeatures::Reset() { S() = State{}; }
 

@@ -1,7 +1,9 @@
 #pragma once
-// Debug switches that survive a restart (advert-tracking debugging with a
-// chosen channel id, wiping every stored preference) and their actions at
-// start, which BR.Init runs before anything reads a stored value.
+// Debug switches that survive a restart and their actions at start, which
+// BR.Init runs before anything reads a stored value: advert-tracking
+// debugging with a chosen channel id (read in every build, as the tracker
+// takes its launch parameters from it) and, in debug builds only, wiping
+// every stored preference, the test order and the debug panel.
 #include <string>
 
 namespace Brelith {
@@ -17,15 +19,21 @@ public:
     static bool IsDebuggingIaaTracking();
     static const std::string& DebuggingTelnId();
 
+    static void RunDebugIaaTracking();
+
+#if CASETOWN_DEBUG_TOOLS
     // Take effect at the next start.
     static void DebugIaaTracking(const std::string& telnId);
     static void ClearData();
+    // One order to the purchase tracker: "dummy-product-id", 100, "Completed".
+    static void TestIapTracking();
 
-    static void RunDebugIaaTracking();
     static void RunClearData();
+    // Both start-up actions, advert tracking first.
     static void Run();
     // The debug panel, unless this is a release or the configuration turns debugging off.
     static void CreateDebuggingUI();
+#endif
 
     // Forgets this run's switches, as a new process would.
     static void Reset();

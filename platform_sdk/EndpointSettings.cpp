@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "engine/core/Assets.h"
 #include "platform_sdk/UtilExtensions.h"
@@ -45,6 +46,20 @@ std::string TrimSlash(std::string s) {
     return s;
 }
 
+bool IsLoopbackOrigin(std::string_view origin) {
+    for (std::string_view host : {"http://127.0.0.1", "http://localhost"})
+        if (origin == host || (origin.starts_with(host) && origin[host.size()] == ':')) return true;
+    return false;
+}
+
+// "scheme://host[:port]" with nothing after it.
+bool IsOrigin(std::string_view text) {
+    auto scheme = text.find("://");
+    if (scheme == std::string_view::npos || scheme == 0) return false;
+    std::string_view rest = text.substr(scheme + 3);
+    return !rest.empty() && rest.find_first_of("/?#@ ") == std::string_view::npos;
+}
+
 } // namespace
 
 const char* ToString(ProjectGroup group) {
@@ -66,6 +81,24 @@ void EndpointSettings::Read(eng::JsonReader& r) {
     ReadTable(r, "aliStorageBuckets", aliStorageBuckets);
     if (r.Read("storageServiceBase", storageServiceBase)) storageServiceBase = TrimSlash(storageServiceBase);
     r.Read("shareCountUrl", shareCountUrl);
+    for (auto [key, value] : {std::pair{"gameServiceBase", &gameServiceBase},
+                              std::pair{"paymentServiceBase", &paymentServiceBase},
+                              std::pair{"attributionServiceBase", &attributionServiceBase}})
+        if (r.Read(key, *value)) *value = TrimSlash(*value);
+    std::vector<std::string> origins;
+    if (r.Read("noticeImageOrigins", origins)) {
+        noticeImageOrigins.clear();
+        for (std::string& o : origins) {
+            o = TrimSlash(o);
+            // Pictures come only over https, so nobody on the way can swap them.
+            if (IsOrigin(o) && (o.starts_with("https://") || IsLoopbackOrigin(o)))
+                noticeImageOrigins.push_back(o);
+            else
+                DevLog::Warn(std::string(kTag) + " " + r.Context() + ": noticeImageOrigins entry \"" + o +
+                             "\" is no https origin, skipped");
+        }
+    }
+    r.Read("remoteLoadPath", remoteLoadPath);
 }
 
 const EndpointSettings& EndpointSettings::Current() {
@@ -95,6 +128,11 @@ EndpointSettings EndpointSettings::Loopback(const std::string& base) {
     }
     e.storageServiceBase = b + "/storage";
     e.shareCountUrl = b + "/storage/share-count";
+    e.gameServiceBase = b + "/service";
+    e.paymentServiceBase = b + "/payment";
+    e.attributionServiceBase = b + "/attribution";
+    e.noticeImageOrigins = {b};
+    e.remoteLoadPath = b + "/cdn-primary/Casetown/Stark/WebGL/20260310-090000";
     return e;
 }
 

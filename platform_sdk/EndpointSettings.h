@@ -1,14 +1,17 @@
 #pragma once
 // Every address the porting layer talks to, read from the settings asset
 // resources/EndpointSettings.json: per publisher group the log store, the two
-// content networks and the storage bucket, and the storage service. Addresses
-// carry their scheme and host, so tests point the whole layer at a loopback
-// server with one call (UseForTests).
+// content networks and the storage bucket; the storage, game (notices and
+// feedback), payment and attribution services; the hosts notice pictures may
+// come from; the base of remotely loaded assets. Addresses carry their scheme
+// and host, so tests point the whole layer at a loopback server with one call
+// (UseForTests).
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Json.h"
 
@@ -51,6 +54,17 @@ struct EndpointSettings {
     std::string storageServiceBase;
     // Full address of the share-count endpoint.
     std::string shareCountUrl;
+    // Scheme and host of the game service (notices, feedback).
+    std::string gameServiceBase;
+    // Scheme and host of the payment service (paid orders).
+    std::string paymentServiceBase;
+    // Scheme and host of the attribution service (register and active reports).
+    std::string attributionServiceBase;
+    // Origins ("https://host[:port]") that notice pictures may be fetched from.
+    // The reader keeps only https ones, and loopback ones for tests.
+    std::vector<std::string> noticeImageOrigins;
+    // Base address of the remotely loaded assets (AddressableParams.RemoteLoadPath).
+    std::string remoteLoadPath;
 
     void Read(eng::JsonReader& r);
 
@@ -60,7 +74,8 @@ struct EndpointSettings {
     // Settings where every address is `base` (e.g. "http://127.0.0.1:8080")
     // followed by a path naming its role, so one loopback server can tell the
     // requests apart: "/cdn-primary", "/cdn-second", "/cdn", "/log/<group>",
-    // "/storage", "/storage/share-count".
+    // "/storage", "/storage/share-count", "/service", "/payment", "/attribution";
+    // notice pictures may come from `base` itself.
     static EndpointSettings Loopback(const std::string& base);
     // The test seam: these settings replace the asset's until Reset().
     static void UseForTests(EndpointSettings settings);

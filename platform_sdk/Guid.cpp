@@ -30,4 +30,12 @@ std::string Masked(const std::string& secret) {
     return prefix + "...(" + std::to_string(secret.size()) + " chars)";
 }
 
+std::string WithMasked(std::string text, const std::string& secret) {
+    if (secret.empty()) return text;
+    const std::string shown = Masked(secret);
+    for (size_t at = text.find(secret); at != std::string::npos; at = text.find(secret, at + shown.size()))
+        text.replace(at, secret.size(), shown);
+    return text;
+}
+
 } // namespace Brelith

@@ -12,5 +12,8 @@ std::string NewGuid();
 // A text that may be an identity or a key, as log lines show it: a short
 // prefix and the length, never the whole value.
 std::string Masked(const std::string& secret);
+// `text` with every occurrence of `secret` shown Masked, for a log line that
+// carries a request or a reply holding it.
+std::string WithMasked(std::string text, const std::string& secret);
 
 } // namespace Brelith

@@ -386,6 +386,9 @@ Http::ServiceInfo Http::ServiceOf(const std::string& url) {
     std::vector<Entry> entries = {
         {&e.shareCountUrl, "the share counter", "share counts are neither reported nor read"},
         {&e.storageServiceBase, "cloud storage", "progress is kept on this device only"},
+        {&e.gameServiceBase, "the game service", "no notice is shown and feedback is not sent"},
+        {&e.paymentServiceBase, "the payment service", "paid orders are not read"},
+        {&e.attributionServiceBase, "the attribution service", "attribution reports are not sent"},
     };
     for (const auto& [group, logStore] : e.logStoreUrls)
         entries.push_back({&logStore, "analytics", "events wait on this device and are sent once it answers"});

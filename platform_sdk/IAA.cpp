@@ -254,8 +254,13 @@ int ScreenHeight() { return 844; }
 bool IsDebugging() { return S().isDebugging; }
 
 void EnableDebugging() {
+#if CASETOWN_DEBUG_TOOLS
     S().isDebugging = true;
     DevLog::Log(T("EnableDebugging: isDebugging = True"));
+#else
+    // Fake adverts are a tester's tool: a release plays the network's only.
+    DevLog::Warn(T("EnableDebugging: fake adverts exist in debug builds only; isDebugging = False"));
+#endif
 }
 
 void DisableDebugging() {

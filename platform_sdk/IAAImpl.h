@@ -1,15 +1,23 @@
 #pragma once
 // The advert facade's advert records. The network creates and shows its own
 // adverts, so only the debugging ones exist: fakes that the facade plays
-// instead of the network's while its debug switch is on. The debug canvas
-// has no advert displays yet, so each fake keeps its display's part itself:
-// a shown fake rewarded video waits for Complete() or Cancel() (the
-// display's two buttons), a shown fake interstitial for Close().
+// instead of the network's while its debug switch is on. In debug builds each
+// keeps a display on the debug canvas when there is one, whose buttons end it;
+// without a display (no canvas, or a release build) Complete(), Cancel() and
+// Close() are those buttons. Either way a shown fake reports once.
 #include <string>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Multicast.h"
+#include "engine/core/Object.h"
 #include "platform_sdk/IAA.h"
+
+namespace Brelith {
+class RewardedVideoAdDebugDisplay;
+class InterstitialAdDebugDisplay;
+class BannerAdDebugDisplay;
+class CustomAdDebugDisplay;
+} // namespace Brelith
 
 namespace Brelith::IAA::Impl {
 
@@ -72,7 +80,7 @@ public:
 
 namespace Debugging {
 
-class RewardedVideoAd final : public AbstractRewardedVideoAd {
+class RewardedVideoAd final : public AbstractRewardedVideoAd, public eng::Object {
 public:
     static constexpr const char* Tag = "[Debugging.RewardedVideoAd]";
     explicit RewardedVideoAd(std::string adUnitId);
@@ -86,12 +94,18 @@ public:
     void Complete();
     void Cancel();
 
+    // The display on the debug canvas; null without one.
+    RewardedVideoAdDebugDisplay* Display() const;
+
 private:
     void End(bool completed);
     bool showing_ = false;
+#if CASETOWN_DEBUG_TOOLS
+    eng::Ref<RewardedVideoAdDebugDisplay> ad;
+#endif
 };
 
-class InterstitialAd final : public AbstractInterstitialAd {
+class InterstitialAd final : public AbstractInterstitialAd, public eng::Object {
 public:
     static constexpr const char* Tag = "[Debugging.InterstitialAd]";
     explicit InterstitialAd(std::string adUnitId);
@@ -101,34 +115,45 @@ public:
     void Load() override;
     // The display's close button.
     void Close();
+    InterstitialAdDebugDisplay* Display() const;
 
 private:
     bool showing_ = false;
+#if CASETOWN_DEBUG_TOOLS
+    eng::Ref<InterstitialAdDebugDisplay> ad;
+#endif
 };
 
-class BannerAd final : public AbstractBannerAd {
+class BannerAd final : public AbstractBannerAd, public eng::Object {
 public:
     static constexpr const char* Tag = "[Debugging.BannerAd]";
     BannerAd(std::string adUnitId, BannerAdSize bannerAdSize);
     BannerAdSize Size() const { return size_; }
     // The display's left and top in host points; 0 without a display.
-    int X() const { return 0; }
-    int Y() const { return 0; }
+    int X() const;
+    int Y() const;
+    void SetX(int value);
+    void SetY(int value);
+    BannerAdDebugDisplay* Display() const;
 
     void Show() override;
     void Hide() override;
 
 private:
     BannerAdSize size_;
+#if CASETOWN_DEBUG_TOOLS
+    eng::Ref<BannerAdDebugDisplay> ad;
+#endif
 };
 
-class CustomAd final : public AbstractCustomAd {
+class CustomAd final : public AbstractCustomAd, public eng::Object {
 public:
     static constexpr const char* Tag = "[Debugging.CustomAd]";
     // Empty (no unit id) when the remote configuration has no custom advert of that label.
     CustomAd(std::string label, float x, float y);
     const std::string& Label() const { return label_; }
     bool IsShown() const { return shown_; }
+    CustomAdDebugDisplay* Display() const;
 
     void Show() override;
     void Hide() override;
@@ -137,6 +162,9 @@ private:
     std::string label_;
     float x_ = 0, y_ = 0;
     bool shown_ = false;
+#if CASETOWN_DEBUG_TOOLS
+    eng::Ref<CustomAdDebugDisplay> ad;
+#endif
 };
 
 } // namespace Debugging

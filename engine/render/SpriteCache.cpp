@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ArtGenerator.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RuntimePictures.h"
 
 namespace eng {
 
@@ -31,12 +32,30 @@ void SpriteCache::LogMissing(const std::string& path) {
 std::optional<PixelImage> SpriteCache::Pixels(std::string_view path) {
     if (auto it = added_.find(path); it != added_.end()) return it->second;
     if (path.starts_with("builtin/")) return Generate(path);
+    if (path.starts_with(RuntimePictures::Prefix)) {
+        const PixelImage* picture = RuntimePictures::Find(path);
+        return picture ? std::optional<PixelImage>(*picture) : std::nullopt;
+    }
     auto file = Assets::Resolve(path);
     if (!file) return std::nullopt;
     return PixelImage::LoadPng(*file);
 }
 
 const Texture& SpriteCache::Get(std::string_view path) {
+    if (RuntimePictures::Removals() != runtimeRemovals_) {
+        // Textures of removed runtime pictures are freed, not kept for ever.
+        runtimeRemovals_ = RuntimePictures::Removals();
+        for (auto it = textures_.lower_bound(RuntimePictures::Prefix);
+             it != textures_.end() && it->first.starts_with(RuntimePictures::Prefix);) {
+            if (RuntimePictures::Find(it->first)) {
+                ++it;
+                continue;
+            }
+            // Whoever kept a pointer to this texture must look it up again.
+            ++generation_;
+            it = textures_.erase(it);
+        }
+    }
     if (auto it = textures_.find(path); it != textures_.end()) return it->second ? *it->second : *placeholder_;
     std::string key(path);
     std::unique_ptr<Texture> tex;

@@ -3,6 +3,9 @@
 // per renderer. A missing or unreadable sprite draws a magenta and black
 // checker and logs once per path. Names under "builtin/" are our own
 // generated shapes: placeholder, white, panel, panel_frame, circle, ring.
+// Names under "runtime/" are pictures made while the program runs
+// (RuntimePictures); their textures go once the picture is removed.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +56,7 @@ private:
     std::map<std::string, std::unique_ptr<SdfSprite>, std::less<>> sdfs_;
     std::map<std::string, bool, std::less<>> loggedMissing_;
     uint64_t generation_ = 0;
+    uint64_t runtimeRemovals_ = 0;
 };
 
 } // namespace eng

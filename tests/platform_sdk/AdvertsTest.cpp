@@ -184,6 +184,7 @@ TEST_F(AdvertsTest, TheFormWithAnErrorCallbackRewardsOnlyACompletedVideo) {
 }
 
 TEST_F(AdvertsTest, AnErrorFollowedByACloseEndsTheVideoOnce) {
+#if CASETOWN_DEBUG_TOOLS
     // The fake video reports an error and then its close.
     IAA::EnableDebugging();
     IAA::ShowRewardedVideoAd(Closes(), "fake");
@@ -202,6 +203,11 @@ TEST_F(AdvertsTest, AnErrorFollowedByACloseEndsTheVideoOnce) {
     fake->Cancel();
     EXPECT_EQ(errors, std::vector<int>{7});
     EXPECT_TRUE(closes.empty());
+#else
+    // A release has no fake adverts: the switch stays off.
+    IAA::EnableDebugging();
+    EXPECT_FALSE(IAA::IsDebugging());
+#endif
 
     // The network's failure followed by its dismissal and a stray reward.
     IAA::DisableDebugging();
@@ -238,6 +244,7 @@ TEST_F(AdvertsTest, TheCountingFormAddsOnlyCompletedVideosToTheLabelsCount) {
     ASSERT_EQ(counts.size(), 5u);
     EXPECT_EQ(counts.back(), 1) << "a cleared count starts again from 0";
 
+#if CASETOWN_DEBUG_TOOLS
     // The same through the fake video.
     IAA::EnableDebugging();
     eng::Prefs::SetInt("RV_COUNT_a", 2);
@@ -247,6 +254,11 @@ TEST_F(AdvertsTest, TheCountingFormAddsOnlyCompletedVideosToTheLabelsCount) {
     IAA::FakeRewardedVideoAd()->Cancel();
     EXPECT_EQ(counts, (std::vector<int>{3, 3, 3, 4, 1, 3, 3}));
     EXPECT_EQ(eng::Prefs::GetInt("RV_COUNT_a"), 3);
+#else
+    // A release has no fake adverts: the switch stays off.
+    IAA::EnableDebugging();
+    EXPECT_FALSE(IAA::IsDebugging());
+#endif
 }
 
 TEST_F(AdvertsTest, AStoredCountAtALimitCountsOnWithoutWrapping) {
@@ -271,6 +283,7 @@ TEST_F(AdvertsTest, FakeVideosReportTheirAnalyticsAndNetworkVideosReportNone) {
     UntilVideosEnd();
     EXPECT_TRUE(StoredEvents().empty());
 
+#if CASETOWN_DEBUG_TOOLS
     IAA::EnableDebugging();
     IAA::ShowRewardedVideoAd(Closes(), "done");
     IAA::FakeRewardedVideoAd()->Complete();
@@ -285,6 +298,11 @@ TEST_F(AdvertsTest, FakeVideosReportTheirAnalyticsAndNetworkVideosReportNone) {
                               }));
     EXPECT_EQ(log.Count("[IAA.Tracking] track event: game_addiction"), 2);
     EXPECT_EQ(network().CallsOf("ShowRewardVideoAd").size(), 1u) << "fakes never reach the network";
+#else
+    // A release has no fake adverts: the switch stays off.
+    IAA::EnableDebugging();
+    EXPECT_FALSE(IAA::IsDebugging());
+#endif
 }
 
 TEST_F(AdvertsTest, AvailabilityFollowsTheNetworksVideo) {
@@ -308,8 +326,14 @@ TEST_F(AdvertsTest, AvailabilityFollowsTheNetworksVideo) {
     EXPECT_TRUE(IAA::InterstitialAdExists());
     EXPECT_TRUE(IAA::BannerAdExists());
     network().SetVideoAvailable(false);
+#if CASETOWN_DEBUG_TOOLS
     IAA::EnableDebugging();
     EXPECT_TRUE(IAA::IsRewardedVideoAvailable());
+#else
+    // A release has no fake adverts: the switch stays off.
+    IAA::EnableDebugging();
+    EXPECT_FALSE(IAA::IsDebugging());
+#endif
 }
 
 TEST_F(AdvertsTest, InterstitialsAndTheBannerGoToTheNetwork) {
@@ -325,6 +349,7 @@ TEST_F(AdvertsTest, InterstitialsAndTheBannerGoToTheNetwork) {
     EXPECT_FALSE(network().BannerShown());
     EXPECT_EQ(network().CallsOf("SetBannerShow").size(), 2u);
 
+#if CASETOWN_DEBUG_TOOLS
     // With the switch on the banner is the fake one; interstitials still go to the network.
     IAA::EnableDebugging();
     IAA::ShowBannerAd(IAA::BannerAdSize::MinSizeBanner);
@@ -335,6 +360,11 @@ TEST_F(AdvertsTest, InterstitialsAndTheBannerGoToTheNetwork) {
     IAA::ShowInterstitialAd({}, "again");
     EXPECT_EQ(network().CallsOf("SetBannerShow").size(), 2u);
     EXPECT_EQ(network().CallsOf("ShowInterstitialAd1").size(), 2u);
+#else
+    // A release has no fake adverts: the switch stays off.
+    IAA::EnableDebugging();
+    EXPECT_FALSE(IAA::IsDebugging());
+#endif
 }
 
 TEST_F(AdvertsTest, TheEditorBehaviourIsASettingAndOffByDefault) {
@@ -371,6 +401,7 @@ TEST_F(AdvertsTest, CustomAdvertsNeedTheirLabelInTheConfiguration) {
     IAA::HideCustomAd("feed");
     EXPECT_FALSE(ad->IsShown());
 
+#if CASETOWN_DEBUG_TOOLS
     // The switch keeps a map of its own.
     IAA::EnableDebugging();
     EXPECT_FALSE(IAA::CustomAdExists("feed"));
@@ -379,6 +410,11 @@ TEST_F(AdvertsTest, CustomAdvertsNeedTheirLabelInTheConfiguration) {
     IAA::FindCustomAd("feed")->Show();
     IAA::HideAllCustomAds();
     EXPECT_FALSE(dynamic_cast<IAA::Impl::Debugging::CustomAd*>(IAA::FindCustomAd("feed"))->IsShown());
+#else
+    // A release has no fake adverts: the switch stays off.
+    IAA::EnableDebugging();
+    EXPECT_FALSE(IAA::IsDebugging());
+#endif
 }
 
 TEST_F(AdvertsTest, CreateOperationsOnlySayTheNetworkMakesItsAdverts) {

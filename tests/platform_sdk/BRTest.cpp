@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "platform_sdk/BR.h"
 #include "platform_sdk/DebuggingFeatures.h"
-#include "platform_sdk/DebuggingUI.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "platform_sdk/debug/DebuggingUI.h"
+#endif
 #include "platform_sdk/Impl/AbstractImplementation.h"
 #include "platform_sdk/RemoteConfig.h"
 #include "tests/platform_sdk/LayerFixture.h"
@@ -38,7 +40,9 @@ TEST_F(BRTest, InitRunsItsStepsInOrderAndEndsInitialised) {
     EXPECT_TRUE(BR::IsInitialized());
     layertest::ExpectInOrder(log, {
         "[DebuggingFeatures] RunDebugIaaTracking: not debugging IAA tracking.",
+#if CASETOWN_DEBUG_TOOLS
         "[DebuggingFeatures] RunClearData: do not clear data.",
+#endif
         "[BR] Init",
         "[BR] SetupLoginDays: 03/10/2026 0",
         "[BR] AppId=ct-demo-app-0001 AppVersion=debug",
@@ -51,7 +55,9 @@ TEST_F(BRTest, InitRunsItsStepsInOrderAndEndsInitialised) {
         "[BR] SetTelnId: ",
         "[IAA.Tracking] track event: active",
         "[BR] initialized for debugging.",
+#if CASETOWN_DEBUG_TOOLS
         "[DebuggingUI] Enable",
+#endif
     });
     EXPECT_EQ(RemoteConfig::Instance().logLevel, 2);
     EXPECT_EQ(BR::Host(), BR::RuntimeHost::Debugging);
@@ -236,6 +242,7 @@ TEST_F(BRTest, UnreadableStoredFirstDayBecomesToday) {
     EXPECT_EQ(BR::LoginDays(), 6);
 }
 
+#if CASETOWN_DEBUG_TOOLS
 TEST_F(BRTest, DebugSwitchesActOnTheNextStartOnly) {
     ASSERT_TRUE(Start());
     const std::string firstUser = BR::UserId();
@@ -268,6 +275,56 @@ TEST_F(BRTest, DebugPanelFollowsTheConfiguration) {
     EXPECT_FALSE(DebuggingUI::IsEnabled());
     ASSERT_TRUE(Restart());
     EXPECT_TRUE(DebuggingUI::IsEnabled());
+}
+
+TEST_F(BRTest, ThePanelsButtonsSetTheSwitchesAndSendTheTestOrder) {
+    ASSERT_TRUE(Start());
+    DebuggingUI* ui = DebuggingUI::instance();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(ui->container->activeSelf());
+    ui->telnId->SetText("tel-typed");
+    ui->DebugIaaTracking();
+    EXPECT_EQ(eng::Prefs::GetInt(DebuggingFeatures::KeyDebugIaaTracking, 0), 1);
+    EXPECT_EQ(eng::Prefs::GetString(DebuggingFeatures::KeyDebugTelnId, ""), "tel-typed");
+    LogCapture log;
+    ui->TestTrackingOrder();
+    layertest::ExpectInOrder(log, {"[DebuggingFeatures] Test tracking order.",
+                                   "[IAP.Tracking.Debugging] TrackOrder: doing nothing"});
+    EXPECT_EQ(log.Count(BR::OpenId()), 0);
+    ui->ClearData();
+    EXPECT_EQ(eng::Prefs::GetInt(DebuggingFeatures::KeyClearData, 0), 1);
+    ASSERT_TRUE(Restart());
+    EXPECT_FALSE(eng::Prefs::HasKey(DebuggingFeatures::KeyClearData));
+    EXPECT_FALSE(eng::Prefs::HasKey(DebuggingFeatures::KeyDebugTelnId));
+}
+
+#endif
+
+TEST_F(BRTest, TheShowAndHideListsAreWhatOnShowAndOnHideAddTo) {
+    EXPECT_EQ(BR::OnAppShow(), nullptr);
+    EXPECT_EQ(BR::OnAppHide(), nullptr);
+    ASSERT_TRUE(Start());
+    ASSERT_NE(BR::OnAppShow(), nullptr);
+    ASSERT_NE(BR::OnAppHide(), nullptr);
+    auto* owner = eng::GameObject::Create("owner");
+    int shown = 0, hidden = 0;
+    const BR::Callback onShow(owner, [&] { ++shown; });
+    BR::OnShow(onShow);
+    BR::OnHide(BR::Callback(owner, [&] { ++hidden; }));
+    BR::OnAppShow()->Invoke();
+    BR::OnAppHide()->Invoke();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(hidden, 1);
+    BR::OffShow(onShow);
+    BR::OnAppShow()->Invoke();
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(BRTest, TheRemoteLoadPathIsTheEndpointSetting) {
+    EXPECT_EQ(AddressableParams::RemoteLoadPath(), EndpointSettings::Current().remoteLoadPath);
+    EXPECT_EQ(AddressableParams::RemoteLoadPath(), server.BaseUrl() + "/cdn-primary/Casetown/Stark/WebGL/20260310-090000");
+    EndpointSettings::Reset();
+    EXPECT_EQ(AddressableParams::RemoteLoadPath(), "https://cdn-amber.example.com/Casetown/Stark/WebGL/20260310-090000");
 }
 
 TEST_F(BRTest, CompareVersionPadsMissingPartsAsZeroFromTheLeft) {

@@ -1,12 +1,13 @@
 #pragma once
 // The debugging host, the only host this build makes: its start sets up the
 // identity, loads the remote configuration and starts analytics, adverts and
-// payments; its host operations are simulated or only logged.
+// payments; its host operations are simulated or only logged. Tests override
+// single operations to play a host that answers otherwise.
 #include "platform_sdk/Impl/AbstractImplementation.h"
 
 namespace Brelith::Impl::Debugging {
 
-class Implementation final : public AbstractImplementation {
+class Implementation : public AbstractImplementation {
 public:
     // Where an older layer kept the session key; read once and moved.
     static constexpr const char* KeySessionId = "SessionId";

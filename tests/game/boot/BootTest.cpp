@@ -28,6 +28,7 @@
 #include "features/daily_challenge/GameDailyChallengeManager.h"
 #include "features/energy/GameEnergyManager.h"
 #include "features/piggy_bank/GamePiggyBankManager.h"
+#include "features/platform_rewards/PlatformFeaturesScreen.h"
 #include "features/spin/GameSpinManager.h"
 #include "features/story/GameStoryManager.h"
 #include "features/streak/GamePerfectStreakManager.h"
@@ -49,6 +50,13 @@
 #include "platform_sdk/AbTestClient.h"
 #include "platform_sdk/AbTestClientConfig.h"
 #include "platform_sdk/CloudStorage.h"
+#include "platform_sdk/DebugCanvas.h"
+#include "platform_sdk/IAA.h"
+#include "platform_sdk/IAAImpl.h"
+#include "platform_sdk/Impl/AbstractImplementation.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "platform_sdk/debug/AdDebugDisplays.h"
+#endif
 #include "sdk/adnetwork/AdNetwork.h"
 #include "services/GameInventoryManager.h"
 #include "services/GameItemView.h"
@@ -186,6 +194,41 @@ TEST_F(BootTest, LaterRunsNeverShowTheDisclaimer) {
     GameObject* disclaimer = GameObject::Find("BootCanvas/Disclaimer", true);
     EXPECT_EQ(disclaimer, nullptr) << "the boot scene is gone";
     EXPECT_EQ(BootStep(), "") << "and its entry on the state board with it";
+}
+
+// The host stand-ins answer in play: the debug canvas made with the first
+// scene stays through the hand-over, the features screen takes the host's
+// entry events, the debugging host's share succeeds and, in debug builds, a
+// fake video has its display with buttons.
+TEST_F(BootTest, TheScenesCarryTheHostsStandInsSoTheyAnswerInPlay) {
+    BootScript::SetIsShownDisclaimer(true);
+    Boot();
+    ASSERT_NE(Brelith::DebugCanvas::Instance(), nullptr);
+    eng::Ref<Brelith::DebugCanvas> first(Brelith::DebugCanvas::Instance());
+    ASSERT_TRUE(Until([] { return SceneLoaded("GameplayScene") && Initer() && Initer()->IsInitialized(); }));
+    EXPECT_EQ(Brelith::DebugCanvas::Instance(), first.Get());
+    // The features screen, made with the first scene, answers the host's entry events.
+    PlatformFeaturesScreen* features = PlatformFeaturesScreen::Instance();
+    ASSERT_NE(features, nullptr);
+    Brelith::BR::Implementation()->onEnterFromSidebar.Invoke();
+    EXPECT_TRUE(features->Entered(PlatformFeaturesType::SideBar));
+    EXPECT_EQ(features->CurrentType(), PlatformFeaturesType::SideBar);
+    int shared = 0;
+    auto* owner = GameObject::Create("ShareOwner");
+    Brelith::BR::Share("", "", "", "", Brelith::BR::Callback(owner, [&] { ++shared; }), {});
+    EXPECT_EQ(shared, 1);
+#if CASETOWN_DEBUG_TOOLS
+    Brelith::IAA::EnableDebugging();
+    std::vector<bool> closes;
+    Brelith::IAA::ShowRewardedVideoAd(Brelith::IAA::CloseCallback(owner, [&](bool v) { closes.push_back(v); }), "test");
+    ASSERT_NE(Brelith::IAA::FakeRewardedVideoAd(), nullptr);
+    auto* display = Brelith::IAA::FakeRewardedVideoAd()->Display();
+    ASSERT_NE(display, nullptr);
+    EXPECT_TRUE(display->gameObject().activeInHierarchy());
+    display->Complete();
+    EXPECT_EQ(closes, std::vector<bool>{true});
+    Brelith::IAA::DisableDebugging();
+#endif
 }
 
 TEST_F(BootTest, TheLevelNumberPicksTheFirstScene) {

@@ -51,14 +51,16 @@ Prefab Template() {
                 GameObject* safe = Stretched("Safe", &root);
                 safe->AddComponent<DeviceSafeArea>();
 
-                // The toggle: bottom left, just above the debug console's corner
-                // button, where no scene puts a control.
+                // The toggle: bottom left, beside the debug console's corner
+                // button, clear of the middle of the menu's first tab.
                 Button* toggle = FlatButton(safe, "ToggleButton", "SDK", {0, 0}, {110, 64}, kSteel, kSteelDark, kLight);
-                toggle->rectTransform().Set({0, 0}, {0, 0}, {0, 0}, {10, 84}, {110, 64});
+                toggle->rectTransform().Set({0, 0}, {0, 0}, {0, 0}, {130, 10}, {110, 64});
                 toggle->gameObject().GetComponentInChildren<Text>()->SetFontSize(26);
                 toggle->onClick += Delegate<void()>::Method(ui, &DebuggingUI::ToggleShowHide);
 
-                GameObject* panel = ShadowedPanel("Container", safe, {0, 80}, {940, 1080}, kPaper);
+                // The panel and its shadow show and hide together.
+                GameObject* container = Stretched("Container", safe);
+                GameObject* panel = ShadowedPanel("Panel", container, {0, 80}, {940, 1080}, kPaper);
                 Label(TopCentre("Title", panel, 36, {800, 84}), "SDK 调试", kTitleSize, kInk, true);
                 Label(TopCentre("TelnIdLabel", panel, 150, {840, 56}), "归因调试渠道号（重启后生效一次）", kSmallSize,
                       kInkSoft, false, TextAnchor::MiddleLeft);
@@ -93,9 +95,9 @@ Prefab Template() {
                 Text* state = Label(Element("State", fake, {330, 0}, {150, 80}), "Off", kSmallSize, kInk, true);
                 Label(TopCentre("Note", panel, top + 10, {840, 100}), "以上操作仅用于测试，正式版本中不存在。",
                       kSmallSize, kInkSoft);
-                panel->SetActive(false);
+                container->SetActive(false);
 
-                ui->container = Ref<GameObject>(panel);
+                ui->container = Ref<GameObject>(container);
                 ui->telnId = Ref<InputField>(field);
                 ui->fakeAdState = Ref<Text>(state);
             },

@@ -8,6 +8,9 @@ namespace {
 class ShopScriptTest : public PlayScriptFixture {};
 
 TEST_F(ShopScriptTest, ACoinPackBoughtForAVideoFromTheMenuShopAddsItsCoins) {
+#if !CASETOWN_DEBUG_TOOLS
+    GTEST_SKIP() << "the script reaches the menu through the debug console, which this build leaves out";
+#endif
     std::string out;
     ASSERT_EQ(Run("shop_buy_coins.txt", out), 0) << out;
     EXPECT_TRUE(Exists("shop.png"));

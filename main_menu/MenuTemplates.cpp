@@ -202,18 +202,18 @@ MainMenuTab* BuildTabBar(GameObject* safe, const std::vector<TabSpec>& tabs) {
 
     auto* tab = root->AddComponent<MainMenuTab>();
     int visible = 0;
-    for (const TabSpec& spec : tabs) visible += spec.visible ? 1 : 0;
+    for (const TabSpec& entry : tabs) visible += entry.visible ? 1 : 0;
     const float width = 1080.f / static_cast<float>(visible > 0 ? visible : 1);
     int slot = 0;
-    for (const TabSpec& spec : tabs) {
-        const float x = spec.visible ? -540 + width * (static_cast<float>(slot++) + 0.5f) : 0;
-        GameObject* itemGo = K::Element(spec.name, root, {x, 0}, {width, kTabBarHeight});
+    for (const TabSpec& entry : tabs) {
+        const float x = entry.visible ? -540 + width * (static_cast<float>(slot++) + 0.5f) : 0;
+        GameObject* itemGo = K::Element(entry.name, root, {x, 0}, {width, kTabBarHeight});
         auto* hit = itemGo->AddComponent<Image>();
         hit->SetColor(Color::Clear());
         auto* button = itemGo->AddComponent<Button>();
         button->SetTransition(Selectable::Transition::None);
         auto* item = itemGo->AddComponent<MainMenuTabItem>();
-        item->_contentType = spec.type;
+        item->_contentType = entry.type;
         item->_button = button;
 
         GameObject* back = K::Element("ActiveBackground", itemGo, {0, 14}, {width - 16, kTabBarHeight + 12});
@@ -228,9 +228,9 @@ MainMenuTab* BuildTabBar(GameObject* safe, const std::vector<TabSpec>& tabs) {
         };
         item->_iconInactiveRef = reference("IconInactiveRef", {0, 0}, 124);
         item->_iconActiveRef = reference("IconActiveRef", {0, 34}, 150);
-        Image* icon = Icon(itemGo, "Icon", spec.icon, {0, 0}, 124);
+        Image* icon = Icon(itemGo, "Icon", entry.icon, {0, 0}, 124);
         item->_iconRectTransform = &icon->rectTransform();
-        Text* label = K::Label(K::Element("Name", itemGo, {0, -68}, {width, 56}), spec.label, KitArt::kLabelSize,
+        Text* label = K::Label(K::Element("Name", itemGo, {0, -68}, {width, 56}), entry.label, KitArt::kLabelSize,
                                KitArt::kGold);
         label->SetHorizontalOverflow(Text::HorizontalWrap::Overflow);
         auto* labelShadow = label->gameObject().AddComponent<Shadow>();
@@ -241,7 +241,7 @@ MainMenuTab* BuildTabBar(GameObject* safe, const std::vector<TabSpec>& tabs) {
         K::Picture(dot, KitArt::Circle(), KitArt::kRed);
         dot->SetActive(false);
         item->_notifGO = dot;
-        itemGo->SetActive(spec.visible);
+        itemGo->SetActive(entry.visible);
         tab->_items.emplace_back(item);
     }
     return tab;

@@ -62,7 +62,7 @@ Button* RoundCloseButton(GameObject* panel) {
     return button;
 }
 
-struct PopupSpec {
+struct PopupLook {
     const char* name;
     const char* title;
     const char* picture;
@@ -73,25 +73,25 @@ struct PopupSpec {
     float claimY;
 };
 
-PlatformFeaturesPopup BuildPopup(GameObject* screenRoot, const PopupSpec& spec) {
+PlatformFeaturesPopup BuildPopup(GameObject* screenRoot, const PopupLook& look) {
     using namespace KitTemplates;
     PlatformFeaturesPopup p;
-    GameObject* root = Stretched(spec.name, screenRoot);
+    GameObject* root = Stretched(look.name, screenRoot);
     GameObject* shadow = Element("PanelShadow", root, {0, -14}, {970, 1310});
     Sliced(shadow, KitArt::SoftShadow(), Color::White())->SetRaycastTarget(false);
     GameObject* panel = Element("Panel", root, {0, 0}, {900, 1240});
     Sliced(panel, KitArt::Rounded(), KitArt::kPaper);
-    Label(Element("Title", panel, {0, 540}, {700, 100}), spec.title, KitArt::kTitleSize, KitArt::kInk);
+    Label(Element("Title", panel, {0, 540}, {700, 100}), look.title, KitArt::kTitleSize, KitArt::kInk);
     GameObject* tile = Element("PictureTile", panel, {0, 330}, {300, 300});
     Sliced(tile, KitArt::Rounded(), KitArt::kPaperSlot)->SetRaycastTarget(false);
-    Picture(Element("Picture", tile, {0, 0}, {250, 250}), ArtPicture(spec.picture, {256, 256}));
-    Label(Element("Body", panel, {0, 110}, {780, 130}), spec.body, KitArt::kBodySize, KitArt::kInkSoft, false);
+    Picture(Element("Picture", tile, {0, 0}, {250, 250}), ArtPicture(look.picture, {256, 256}));
+    Label(Element("Body", panel, {0, 110}, {780, 130}), look.body, KitArt::kBodySize, KitArt::kInkSoft, false);
     Text* caption = Label(Element("RewardCaption", panel, {0, -5}, {600, 56}), "首次奖励", KitArt::kLabelSize + 4,
                           KitArt::kInkSoft);
     GameObject* row = Element("Rewards", panel, {0, -140}, {800, 200});
-    Button* action = RaisedButton(panel, spec.actionName, spec.actionLabel, {0, spec.actionY}, {580, 136},
+    Button* action = RaisedButton(panel, look.actionName, look.actionLabel, {0, look.actionY}, {580, 136},
                                   KitArt::kSteel, KitArt::kSteelDark, KitArt::kLight);
-    Button* claim = RaisedButton(panel, "ClaimButton", PlatformFeaturesScreen::ClaimText, {0, spec.claimY},
+    Button* claim = RaisedButton(panel, "ClaimButton", PlatformFeaturesScreen::ClaimText, {0, look.claimY},
                                  {580, 136}, KitArt::kGold, KitArt::kGoldDark, KitArt::kInk);
     ShowsDisabled(*claim);
     GameObject* face = &claim->transform().Find("Body/Face")->gameObject();

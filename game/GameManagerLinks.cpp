@@ -13,8 +13,10 @@
 
 namespace {
 
-// The running GameManager, as play sees it; holds nothing of its own.
-class RunningGameManager final : public IGameplayGameManager {
+// What play and the menu both ask of the running GameManager: the button
+// feedback and the sound and haptics switches.
+template <class Link>
+class RunningSettings : public Link {
 public:
     void TriggerButtonFeedback() override {
         if (auto* gm = ::GameManager::Instance()) gm->TriggerButtonFeedback();
@@ -33,6 +35,11 @@ public:
     void SetHapticEnabled(bool value) override {
         if (auto* gm = ::GameManager::Instance()) gm->SetHapticEnabled(value, true);
     }
+};
+
+// The running GameManager, as play sees it; holds nothing of its own.
+class RunningGameManager final : public RunningSettings<IGameplayGameManager> {
+public:
     void TryShowBanner() override {
         if (auto* gm = ::GameManager::Instance()) gm->TryShowBanner();
     }
@@ -56,11 +63,8 @@ public:
 };
 
 // The running GameManager, as the menu sees it.
-class RunningMenuGameManager final : public IMainMenuGameManager {
+class RunningMenuGameManager final : public RunningSettings<IMainMenuGameManager> {
 public:
-    void TriggerButtonFeedback() override {
-        if (auto* gm = ::GameManager::Instance()) gm->TriggerButtonFeedback();
-    }
     GameEnergyManager* EnergyManager() override {
         auto* gm = ::GameManager::Instance();
         return gm ? gm->EnergyManager.Get() : nullptr;
@@ -71,20 +75,6 @@ public:
     }
     void SwitchGameplayToMain() override {
         if (auto* gm = ::GameManager::Instance()) gm->SwitchGameplayToMain();
-    }
-    bool IsSoundEnabled() const override {
-        auto* gm = ::GameManager::Instance();
-        return !gm || gm->IsSoundEnabled();
-    }
-    void SetSoundEnabled(bool value) override {
-        if (auto* gm = ::GameManager::Instance()) gm->SetSoundEnabled(value, true);
-    }
-    bool IsHapticEnabled() const override {
-        auto* gm = ::GameManager::Instance();
-        return !gm || gm->IsHapticEnabled();
-    }
-    void SetHapticEnabled(bool value) override {
-        if (auto* gm = ::GameManager::Instance()) gm->SetHapticEnabled(value, true);
     }
     ::GameplayMode GameplayMode() const override {
         auto* gm = ::GameManager::Instance();

@@ -231,12 +231,25 @@ TEST_F(DebugCanvasTest, ThePanelsFakeAdvertSwitchTurnsBackAndItsLabelFollows) {
     ui->FakeAd();
     EXPECT_EQ(IAA::IsDebugging(), first);
     EXPECT_EQ(ui->fakeAdState->text(), first ? "On" : "Off");
-    // The content opens and closes on the toggle.
+    // The content opens and closes on the toggle, its shadow with it: closed,
+    // only the toggle button draws.
+    auto drawn = [ui] {
+        std::vector<std::string> names;
+        for (eng::Graphic* g : ui->gameObject().GetComponentsInChildren<eng::Graphic>()) {
+            const eng::Transform* t = &g->gameObject().transform();
+            while (t && t->gameObject().name() != "ToggleButton") t = t->parent();
+            if (!t) names.push_back(g->gameObject().name());
+        }
+        return names;
+    };
     EXPECT_FALSE(ui->container->activeSelf());
+    EXPECT_EQ(drawn(), std::vector<std::string>{});
     ui->ToggleShowHide();
     EXPECT_TRUE(ui->container->activeSelf());
+    EXPECT_NE(drawn(), std::vector<std::string>{});
     ui->ToggleShowHide();
     EXPECT_FALSE(ui->container->activeSelf());
+    EXPECT_EQ(drawn(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/ArtGenerator.h"
+#include "engine/render/RuntimePictures.h"
 #include "engine/render/SpriteCache.h"
 
 using namespace eng;
@@ -111,4 +112,22 @@ TEST(ArtGeneratorTest, ShapesHaveSoftEdgesAndClearCorners) {
     EXPECT_EQ(ph.At(0, 0), (Rgba8{255, 0, 255, 255}));
     EXPECT_EQ(ph.At(4, 0), kBlack);
     EXPECT_EQ(ph.At(4, 4), (Rgba8{255, 0, 255, 255}));
+}
+
+TEST_F(SpriteCacheTest, ARemovedRuntimePicturesTextureIsFreedAndRenewsTheGeneration) {
+    SpriteCache& cache = renderer->Sprites();
+    const std::string kept = RuntimePictures::Add("kept", PixelImage(2, 2, kBlue));
+    const std::string gone = RuntimePictures::Add("gone", PixelImage(2, 2, kBlue));
+    EXPECT_FALSE(cache.IsPlaceholder(cache.Get(gone)));
+    const Texture* keptTexture = &cache.Get(kept);
+    const uint64_t before = cache.Generation();
+
+    RuntimePictures::Remove(gone);
+    cache.Get(kept);
+    // Whoever kept a pointer to the freed texture sees the generation move on
+    // and looks it up again; the picture still there keeps its texture.
+    EXPECT_NE(cache.Generation(), before);
+    EXPECT_EQ(&cache.Get(kept), keptTexture);
+    EXPECT_TRUE(cache.IsPlaceholder(cache.Get(gone)));
+    RuntimePictures::Remove(kept);
 }

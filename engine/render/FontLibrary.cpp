@@ -76,15 +76,11 @@ TTF_Font* FontLibrary::Open(int pixelSize, bool bold) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
     if (!rw) return nullptr;
     TTF_Font* f = TTF_OpenFontRW(rw, 1, pixelSize);
+    if (f) ++opened_;
     if (f) TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     // Set once: changing the style of an open font throws its glyph cache away.
     if (f && bold) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
     return f;
-}
-
-TTF_Font* FontLibrary::OpenExtra(int pixelSize, bool bold) {
-    if (!available()) return nullptr;
-    return Open(std::clamp(pixelSize, 1, 512), bold);
 }
 
 FontLibrary::GlyphMetrics FontLibrary::MeasureWith(TTF_Font* font, char32_t c) {

@@ -1,8 +1,10 @@
 #pragma once
 // The game's font (a CJK font from the system, as most texts are Chinese).
 // The file is read into memory once, when a size is first opened, and every
-// pixel size and weight opens from those bytes; a glyph's metrics are
-// fetched once and kept.
+// pixel size and weight opens from those bytes, once: that face is the only
+// one of its size and weight, shared by whoever rasterises with it (one
+// thread at a time, as a FreeType face is not thread-safe), so its
+// character map is walked once. A glyph's metrics are fetched once and kept.
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -35,12 +37,12 @@ public:
     };
 
     static int PixelSize(float size);
+    // The face of that size and weight, opened on first use (on the calling
+    // thread: FreeType opens faces one at a time) and kept.
     TTF_Font* Font(int pixelSize, bool bold);
-    // Another font of that size and weight from the same bytes, for another
-    // thread to rasterise with (one font per thread at a time). Opening and
-    // closing go on this thread; the caller closes it (TTF_CloseFont).
-    TTF_Font* OpenExtra(int pixelSize, bool bold);
-    // Metrics measured elsewhere (by an extra font) kept as if fetched here.
+    // Faces opened so far, every size and weight counted once.
+    size_t OpenedFaces() const { return opened_; }
+    // Metrics measured on another thread (with a face of this library) kept as if fetched here.
     bool HasMetrics(char32_t c, int pixelSize, bool bold) const { return metrics_.count({pixelSize, bold, c}) > 0; }
     void KeepMetrics(char32_t c, int pixelSize, bool bold, const GlyphMetrics& m) { metrics_.emplace(std::make_tuple(pixelSize, bold, c), m); }
     // The metrics `font` gives for `c`, on whichever thread owns `font`.
@@ -60,6 +62,7 @@ private:
     std::vector<unsigned char> bytes_;  // the whole file, read on first use; every open font reads from it
     bool readFailed_ = false;
     std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    size_t opened_ = 0;
     std::map<std::tuple<int, bool, char32_t>, GlyphMetrics> metrics_;
     // Line metrics per size, fetched once.
     std::map<int, Vec2> lineMetrics_;  // x: ascent, y: line skip

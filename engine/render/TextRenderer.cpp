@@ -21,20 +21,35 @@ bool IsBlank(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
 // The glyph white on clear, straight RGBA; nothing when the font has no picture for it.
 std::optional<PixelImage> Rasterise(TTF_Font* font, char32_t c) {
     std::optional<PixelImage> out;
-    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255})) {
-        if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
-            PixelImage img(rgba->w, rgba->h);
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < rgba->h; ++y)
-                std::memcpy(img.data() + static_cast<size_t>(y) * img.pitch(),
-                            static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
-                            img.pitch());
-            SDL_UnlockSurface(rgba);
-            SDL_FreeSurface(rgba);
-            out = std::move(img);
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(c), SDL_Color{255, 255, 255, 255});
+    if (!s) return out;
+    if (s->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        // SDL_ttf's own format: its channels moved straight into place, in one pass.
+        PixelImage img(s->w, s->h);
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            const Uint32* from = reinterpret_cast<const Uint32*>(static_cast<const uint8_t*>(s->pixels) + static_cast<size_t>(y) * s->pitch);
+            uint8_t* to = img.data() + static_cast<size_t>(y) * img.pitch();
+            for (int x = 0; x < s->w; ++x, to += 4) {
+                Uint32 p = from[x];
+                to[0] = static_cast<uint8_t>(p >> 16), to[1] = static_cast<uint8_t>(p >> 8), to[2] = static_cast<uint8_t>(p),
+                to[3] = static_cast<uint8_t>(p >> 24);
+            }
         }
-        SDL_FreeSurface(s);
+        SDL_UnlockSurface(s);
+        out = std::move(img);
+    } else if (SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0)) {
+        PixelImage img(rgba->w, rgba->h);
+        SDL_LockSurface(rgba);
+        for (int y = 0; y < rgba->h; ++y)
+            std::memcpy(img.data() + static_cast<size_t>(y) * img.pitch(),
+                        static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                        img.pitch());
+        SDL_UnlockSurface(rgba);
+        SDL_FreeSurface(rgba);
+        out = std::move(img);
     }
+    SDL_FreeSurface(s);
     return out;
 }
 
@@ -46,9 +61,6 @@ TextRenderer::TextRenderer(Renderer& renderer)
 TextRenderer::~TextRenderer() {
     runPictures_.clear();
     glyphs_.clear();
-    for (auto& fonts : extraFonts_)
-        for (auto& [key, f] : fonts)
-            if (f) TTF_CloseFont(f);
 }
 
 const TextRenderer::Glyph& TextRenderer::GetGlyph(char32_t c, int pixelSize, bool bold) {
@@ -90,27 +102,25 @@ void TextRenderer::RasteriseAhead(const std::vector<std::pair<const std::vector<
     static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     int threads = static_cast<int>(std::min<size_t>({jobs.size() / kGlyphsPerThread, cores, static_cast<size_t>(maxThreads_)}));
     if (threads < 2) return;
-    // Fonts are opened here: FreeType opens faces one thread at a time.
-    // This thread rasterises with the library's own fonts.
-    if (extraFonts_.size() < static_cast<size_t>(threads - 1)) extraFonts_.resize(static_cast<size_t>(threads - 1));
-    std::vector<std::map<std::pair<int, bool>, TTF_Font*>*> fontsOf(static_cast<size_t>(threads), nullptr);
-    std::map<std::pair<int, bool>, TTF_Font*> own;
-    for (const Job& j : jobs) {
-        auto key = std::make_pair(j.px, j.bold);
-        if (!own.count(key)) own[key] = fonts_->Font(j.px, j.bold);
-        for (int t = 1; t < threads; ++t) {
-            auto& fonts = extraFonts_[static_cast<size_t>(t - 1)];
-            if (!fonts.count(key)) fonts[key] = fonts_->OpenExtra(j.px, j.bold);
-        }
+    // Each face (a size and weight) goes to one thread, as a face is not
+    // thread-safe; the largest first, each to the thread with least to do.
+    // Faces are opened here: FreeType opens faces one at a time.
+    std::map<std::pair<int, bool>, std::vector<size_t>> byFace;
+    for (size_t i = 0; i < jobs.size(); ++i) byFace[{jobs[i].px, jobs[i].bold}].push_back(i);
+    std::vector<std::pair<TTF_Font*, const std::vector<size_t>*>> faces;
+    for (const auto& [key, list] : byFace)
+        if (TTF_Font* font = fonts_->Font(key.first, key.second)) faces.emplace_back(font, &list);
+    threads = std::min(threads, static_cast<int>(faces.size()));
+    if (threads < 2) return;
+    std::stable_sort(faces.begin(), faces.end(), [](const auto& a, const auto& b) { return a.second->size() > b.second->size(); });
+    std::vector<std::vector<std::pair<TTF_Font*, size_t>>> share(static_cast<size_t>(threads));
+    for (const auto& [font, list] : faces) {
+        auto least = std::min_element(share.begin(), share.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+        for (size_t i : *list) least->emplace_back(font, i);
     }
-    fontsOf[0] = &own;
-    for (int t = 1; t < threads; ++t) fontsOf[static_cast<size_t>(t)] = &extraFonts_[static_cast<size_t>(t - 1)];
     auto work = [&](int t) {
-        const auto& fonts = *fontsOf[static_cast<size_t>(t)];
-        for (size_t i = static_cast<size_t>(t); i < jobs.size(); i += static_cast<size_t>(threads)) {
+        for (auto [font, i] : share[static_cast<size_t>(t)]) {
             Job& j = jobs[i];
-            TTF_Font* font = fonts.at({j.px, j.bold});
-            if (!font) continue;
             j.metrics = FontLibrary::MeasureWith(font, j.c);
             j.image = Rasterise(font, j.c);
         }
@@ -121,7 +131,7 @@ void TextRenderer::RasteriseAhead(const std::vector<std::pair<const std::vector<
     for (std::thread& th : pool) th.join();
     lastThreads_ = threads;
     for (Job& j : jobs) {
-        if (!own.at({j.px, j.bold})) continue;
+        if (!fonts_->Font(j.px, j.bold)) continue;
         if (!fonts_->HasMetrics(j.c, j.px, j.bold)) fonts_->KeepMetrics(j.c, j.px, j.bold, j.metrics);
         Glyph g;
         g.offsetX = static_cast<float>(std::min(0, fonts_->Metrics(j.c, j.px, j.bold).minX));

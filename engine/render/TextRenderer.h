@@ -4,8 +4,9 @@
 // same measure the interface model uses, and every glyph is rendered once
 // per size and weight into a cached texture, so a frame of text only blits.
 // A text with many glyphs not yet rendered has them rasterised ahead on a
-// few threads, each with its own font opened from the same bytes, so the
-// bitmaps are the ones one thread would make.
+// few threads, each face (a size and weight) on one of them: the faces are
+// the font library's own, never opened twice, so the bitmaps are the ones
+// one thread would make.
 #include <algorithm>
 #include <map>
 #include <string>
@@ -112,8 +113,6 @@ private:
     std::shared_ptr<FontLibrary> fonts_;
     std::shared_ptr<FontMeasure> measure_;
     std::map<std::tuple<int, bool, char32_t>, Glyph> glyphs_;
-    // Per extra thread, its fonts by size and weight.
-    std::vector<std::map<std::pair<int, bool>, TTF_Font*>> extraFonts_;
     int lastThreads_ = 1;
     int maxThreads_ = kMaxThreads;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +148,53 @@ TEST(TextAheadTest, GlyphsFromThreadsMatchOneThread) {
     PixelImage a = ahead->ReadPixels(), b = serial->ReadPixels();
     EXPECT_EQ(MaxDifference(a, b), 0);
     EXPECT_FALSE(a.empty());
+}
+
+// The threads share the library's faces, each face on one thread: a face
+// of a size and weight is opened once, however many threads rasterise, and
+// the pictures are still one thread's to the byte.
+TEST(TextAheadTest, EverySizeAndWeightIsOneFaceForAllThreads) {
+    auto ahead = Renderer::Headless(420, 300), serial = Renderer::Headless(420, 300);
+    ASSERT_TRUE(ahead && serial);
+    if (!ahead->Text().Fonts().available()) GTEST_SKIP() << "no CJK font on this machine";
+    serial->Text().SetRasterThreads(1);
+    ahead->Text().SetRasterThreads(TextRenderer::kMaxThreads);
+    struct Line {
+        const char* text;
+        float size;
+        bool bold;
+    } lines[] = {{"镇上的钟表店昨夜失窃三位目击者说法不一", 26, false},
+                 {"找出说谎的人医生说他整晚都在家里", 26, true},
+                 {"厨师看见一个穿红衣服的男人从后门跑了出去", 20, false},
+                 {"警察在现场发现了一只手套和半张车票", 34, false}};
+    for (Renderer* r : {ahead.get(), serial.get()}) {
+        r->Clear(Color::Hex(0x232a3a));
+        r->Text().BeginBatch();
+        float y = 4;
+        for (const Line& l : lines) {
+            TextRun run;
+            run.text = l.text;
+            run.bold = l.bold;
+            r->Text().Draw({run}, {4, y, 412, 70}, l.size, TextAnchor::UpperLeft, true);
+            y += 72;
+        }
+        r->Text().EndBatch();
+        r->Finish();
+    }
+    EXPECT_GT(ahead->Text().LastRasterThreads(), 1);
+    EXPECT_EQ(ahead->Text().Fonts().OpenedFaces(), std::size(lines)) << "one face per size and weight";
+    EXPECT_EQ(MaxDifference(ahead->ReadPixels(), serial->ReadPixels()), 0);
+    // More glyphs of the same sizes and weights open nothing more.
+    ahead->Text().BeginBatch();
+    for (const Line& l : lines) {
+        TextRun run;
+        run.text = "老板娘记得那天晚上下着大雨街上几乎没有人只有对面的书店还亮着灯";
+        run.bold = l.bold;
+        ahead->Text().Draw({run}, {4, 4, 412, 290}, l.size, TextAnchor::UpperLeft, true);
+    }
+    ahead->Text().EndBatch();
+    EXPECT_GT(ahead->Text().LastRasterThreads(), 1);
+    EXPECT_EQ(ahead->Text().Fonts().OpenedFaces(), std::size(lines));
 }
 
 // A window without a GPU shows our own picture drawn at the size it has in

@@ -236,6 +236,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     manager->_settingButton = top.settingButton;
     // Everything in the shop is paid by video: its own title takes the top bar's place.
     for (MenuShopPage* page : shopPages) page->_menuDisabledGOs.emplace_back(top.root);
+    // The town page's own header takes the top bar's place.
+    town->_menuDisabledGOs.emplace_back(top.root);
     MainMenuTab* tab = M::BuildTabBar(
         frame, {{MainMenuContentType::Shop, "ShopTab", T("UI/menu.tab_shop", "商店"), MenuArt::TabShop(), true},
                 {MainMenuContentType::DailyChallenge, "DailyChallengeTab", T("UI/menu.tab_daily", "每日挑战"),
@@ -248,6 +250,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
                 {MainMenuContentType::ShopPopup, "ShopPopupTab", "", MenuArt::TabShop(), false},
                 {MainMenuContentType::Story, "StoryTab", T("UI/menu.tab_story", "故事"), MenuArt::TabStory(), false}});
     content->_tab = tab;
+    // The town page leaves by its close button; its people bar takes the tab bar's place.
+    town->_menuDisabledGOs.emplace_back(&tab->gameObject());
     // The shop tab's dot is the shop's badge.
     if (MainMenuTabItem* shopTab = tab->GetItem(MainMenuContentType::Shop)) {
         Engine::BuildScope scope(Engine::Current());

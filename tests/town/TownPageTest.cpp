@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/ui/UiLocator.h"
 #include "tests/town/TownPageFixture.h"
 #include "town/AddPersonButton.h"
 #include "town/Building.h"
@@ -59,6 +60,10 @@ protected:
         page->OnTownPersonDraggerEnterSlot(target);
         page->OnTownPersonDraggerEndDrag(person, target);
     }
+    bool CloseTappable() {
+        eng::GameObject* close = eng::GameObject::Find("TownCanvas/BirthChoiceView/Safe/Bar/CloseButton/Button", true);
+        return close && eng::UiLocator::Inspect(*close).tappable();
+    }
     void WatchVideoToTheEnd() { Seconds(sdk::adnetwork::AdNetwork::kReplySeconds + sdk::adnetwork::AdNetwork::kScriptedVideoSeconds + 0.5); }
 };
 
@@ -79,6 +84,7 @@ TEST_F(TownPage, StartFocusesTheFirstTownAndCountsTheStars) {
 
 TEST_F(TownPage, ABirthForHammersCostsTheNextPriceAndIsSaved) {
     StartTwoTowns();
+    page->SetContentActive(true);
     Store().SetItem(GameItemType::Hammer, 10);
     page->OnAddPersonButtonClicked();
     ASSERT_TRUE(page->BirthChoices().has_value());
@@ -86,6 +92,8 @@ TEST_F(TownPage, ABirthForHammersCostsTheNextPriceAndIsSaved) {
     ASSERT_EQ(first.size(), 3u);
     page->ShowBirthChoiceView();
     EXPECT_EQ(page->BirthChoices()->front().ID(), first.front().ID()) << "reopened, the same candidates";
+    Seconds(2);
+    EXPECT_TRUE(CloseTappable()) << "paid with hammers, it may be closed";
 
     TownBirthChoiceItem* item = views.birthChoiceView->Items()[1];
     const std::string born = item->PersonData().ID();
@@ -137,6 +145,7 @@ TEST_F(TownPage, APickPaidWithCoinsOrAVideoStillCostsHammers) {
 
 TEST_F(TownPage, AVideoPaysTheNextBirthEvenAcrossAReload) {
     StartTwoTowns();
+    page->SetContentActive(true);
     Store().SetItem(GameItemType::Hammer, 1);
     page->OnAddPersonButtonClicked();
     EXPECT_TRUE(Brelith::IAA::IsShowingRewardedVideo()) << "hammers short: a video";
@@ -145,6 +154,8 @@ TEST_F(TownPage, AVideoPaysTheNextBirthEvenAcrossAReload) {
     EXPECT_TRUE(Record().IsAdBirthPaid);
     EXPECT_NE(Saved().find("\"ad_birth_paid\":1"), std::string::npos) << Saved();
     EXPECT_TRUE(views.birthChoiceView->IsShowing());
+    Seconds(2);
+    EXPECT_FALSE(CloseTappable()) << "a paid birth cannot be closed";
 
     Restart();
     EXPECT_TRUE(Record().IsAdBirthPaid);
@@ -155,6 +166,7 @@ TEST_F(TownPage, AVideoPaysTheNextBirthEvenAcrossAReload) {
     EXPECT_EQ(Hammers(), 1) << "the video paid it";
     EXPECT_FALSE(Record().IsAdBirthPaid);
     EXPECT_EQ(Saved().find("ad_birth_paid"), std::string::npos) << Saved();
+    EXPECT_EQ(views.addPersonButton->_costText->text(), "3") << "the button shows the next price";
 
     page->OnAddPersonButtonClicked();
     EXPECT_TRUE(Brelith::IAA::IsShowingRewardedVideo()) << "the next birth costs hammers again";

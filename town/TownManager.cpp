@@ -297,7 +297,16 @@ void TownManager::Initialize() {
     FocusToTown(town);
 }
 
+void TownManager::Start() {
+#if CASETOWN_DEBUG_TOOLS
+    DebugTools::Town().Set(this);
+#endif
+}
+
 void TownManager::OnDestroy() {
+#if CASETOWN_DEBUG_TOOLS
+    DebugTools::Town().Clear(this);
+#endif
     _focusTween.Kill();
     _buildSequence.Kill();
     _completeSequence.Kill();
@@ -1104,7 +1113,14 @@ void TownManager::BuildBuildingOnLot(TownLot* lot, const std::string& modelName)
     Ref<Town> townRef(town);
     Sequence s = Sequence::Create(this);
     s.Append(building->AnimateBuild());
-    if (TownProgressView* progress = _v.progressView.Get()) s.Append(progress->AnimateProgress(*town));
+    // The bar keeps its own fill tween (a refresh stops it), so the sequence starts it and waits.
+    if (TownProgressView* progress = _v.progressView.Get()) {
+        s.AppendCallback(this, [this, townRef] {
+            TownProgressView* view = _v.progressView.Get();
+            if (view && townRef.Get()) view->AnimateProgress(*townRef.Get());
+        });
+        s.AppendInterval(TownProgressView::FillDuration(progress->GetCurrWidthPct(), town->GetBuiltPct()));
+    }
     s.Append(AnimateBuildReward(lot, stars));
     if (justComplete)
         s.AppendCallback(this, [this, townRef] {

@@ -28,6 +28,9 @@
 #include "town/TownPersonData.h"
 #include "town/TownViewTemplates.h"
 #include "ui_kit/IMainMenuContent.h"
+#if CASETOWN_DEBUG_TOOLS
+#include "services/debug/DebugTools.h"
+#endif
 
 class Building;
 class BuildingChoiceItem;
@@ -42,7 +45,12 @@ class TownPersonSlot;
 class TownPersonalData;
 class TownTemplate;
 
-class TownManager : public eng::Component, public IMainMenuContent, public IAnalyticsExtraDataProvider {
+class TownManager : public eng::Component,
+#if CASETOWN_DEBUG_TOOLS
+                    public DebugTools::TownTarget,
+#endif
+                    public IMainMenuContent,
+                    public IAnalyticsExtraDataProvider {
 public:
     static constexpr float DefaultTownDistance = 60;
     static constexpr int NeighborRange = 3;
@@ -125,7 +133,11 @@ public:
     void RefreshTownStoryButton();
     void PlayUnlockedStoryLevel();
     void FilterPersons(TownPersonBarTab* tab, bool isActive);
-    void UnlockAllTowns();
+    void UnlockAllTowns()
+#if CASETOWN_DEBUG_TOOLS
+        override
+#endif
+        ;
 
     // ---- taps ----
     void OnCameraSelectNothing();
@@ -172,6 +184,7 @@ public:
     AddiData MissionData();
 
 protected:
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -372,7 +372,13 @@ TEST_F(TownPage, TheDebugUnlockBuildsEveryTownWithItsDefaultModel) {
     StartTwoTowns();
     std::vector<std::pair<int, int>> ratings;
     game->town->TotalTownRatingChangedCallback.Add(game, [&](int32_t from, int32_t to) { ratings.push_back({from, to}); });
+#if CASETOWN_DEBUG_TOOLS
+    Frames(1);
+    ASSERT_EQ(DebugTools::Town().Get(), static_cast<DebugTools::TownTarget*>(page)) << "the debug console's way in";
+    DebugTools::Town().Get()->UnlockAllTowns();
+#else
     page->UnlockAllTowns();
+#endif
     EXPECT_EQ(ratings, (std::vector<std::pair<int, int>>{{0, 4}})) << "1 + 2 + 1 stars, counted once";
     EXPECT_TRUE(page->TownAt(0)->IsBuildingCompleted());
     EXPECT_NE(Saved().find("\"building_id\":\"farm\",\"is_built\":true,\"built_model_name\":\"default\""),

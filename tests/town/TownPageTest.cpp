@@ -82,6 +82,34 @@ TEST_F(TownPage, StartFocusesTheFirstTownAndCountsTheStars) {
     EXPECT_FALSE(page->IsTownUnlocked(page->TownAt(1)));
 }
 
+TEST_F(TownPage, TheShopRemembersTheTownInViewAndTheCloseButtonForgetsIt) {
+    StartTwoTowns();
+    page->OnCameraSelectTownLot(LotOf("house1"));
+    EXPECT_EQ(switches, std::vector<MainMenuContentType>{MainMenuContentType::Town}) << "a tap behind another page opens the town";
+    EXPECT_FALSE(views.lotBalloon->IsShow()) << "and does nothing else";
+    page->OnCameraSelectTownLot(LotOf("house1"));
+    EXPECT_TRUE(views.lotBalloon->IsShow()) << "the second tap opens the balloon";
+    page->OnCameraSelectTownLot(LotOf("house1"));
+    EXPECT_FALSE(views.lotBalloon->IsShow()) << "the same lot again closes it";
+
+    page->NavigateNextTown();
+    Seconds(1);
+    ASSERT_EQ(Focus()->TownId(), "t2");
+    page->ShowShopPopup();
+    EXPECT_EQ(switches.back(), MainMenuContentType::ShopPopup);
+    page->SetContentActive(false);
+    Seconds(1);
+    page->SetContentActive(true);
+    EXPECT_EQ(Focus()->TownId(), "t2") << "back from the shop, the same town";
+
+    page->TryCloseTownMenu();
+    EXPECT_EQ(switches.back(), MainMenuContentType::Home);
+    page->SetContentActive(false);
+    Seconds(1);
+    page->SetContentActive(true);
+    EXPECT_EQ(Focus()->TownId(), "t1") << "after the close button, the latest town";
+}
+
 TEST_F(TownPage, ABirthForHammersCostsTheNextPriceAndIsSaved) {
     StartTwoTowns();
     page->SetContentActive(true);

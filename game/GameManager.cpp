@@ -43,6 +43,7 @@
 #include "liveops/RewardService.h"
 #include "liveops/TimeUtils.h"
 #include "main_menu/MainMenuLinks.h"
+#include "town/TownLinks.h"
 #include "platform_sdk/BR.h"
 #include "services/AudioManager.h"
 #include "services/BannerAdManager.h"
@@ -143,6 +144,7 @@ void GameManager::Awake() {
     FeatureLinks::SetGameManager(this);
     GameplayLinks::SetRunningGameManager(&RunningGameplayGameManager);
     MainMenuLinks::SetRunningGameManager(&RunningMainMenuGameManager);
+    TownLinks::SetRunningGameManager(&RunningTownGameManager);
     LiveOpsGameLinks::SetGameManager(InterfaceRef<IGameManager>(this));
     // The lookups go through Instance, so they follow whichever manager is live.
     GameItemView::SetInventoryLookup([] {

@@ -9,6 +9,8 @@
 #include "gameplay/GameplayLinks.h"
 #include "main_menu/MainMenuLinks.h"
 #include "platform_sdk/BR.h"
+#include "game/BalancyManager.h"
+#include "town/TownLinks.h"
 #include "ui_kit/TipPopup.h"
 
 namespace {
@@ -118,6 +120,49 @@ public:
     }
 };
 
+// The running GameManager, as the town page sees it.
+class RunningTownPageGameManager final : public ITownGameManager {
+public:
+    void TriggerButtonFeedback() override {
+        if (auto* gm = ::GameManager::Instance()) gm->TriggerButtonFeedback();
+    }
+    void TriggerButtonFeedbackNoAudio() override {
+        if (auto* gm = ::GameManager::Instance()) gm->TriggerButtonFeedbackNoAudio();
+    }
+    BaseHapticManager* HapticManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->HapticManager.Get() : nullptr;
+    }
+    GameInventoryManager* InventoryManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->InventoryManager.Get() : nullptr;
+    }
+    GameTownManager* TownManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->TownManager.Get() : nullptr;
+    }
+    GameStoryManager* StoryManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->StoryManager.Get() : nullptr;
+    }
+    bool TryShowRV(const std::string& placement, eng::Delegate<void()> rewardAction,
+                   const AddiData& extraData) override {
+        auto* gm = ::GameManager::Instance();
+        return gm && gm->TryShowRV(placement, std::move(rewardAction), {}, extraData);
+    }
+    void IncrementTownPersonRV() override {
+        auto* gm = ::GameManager::Instance();
+        if (::BalancyManager* b = gm ? gm->BalancyManager.Get() : nullptr) b->IncrementTownPersonRV();
+    }
+    void IncrementBuildingRV() override {
+        auto* gm = ::GameManager::Instance();
+        if (::BalancyManager* b = gm ? gm->BalancyManager.Get() : nullptr) b->IncrementBuildingRV();
+    }
+    void SwitchGameplayToStory(const std::string& storyId) override {
+        if (auto* gm = ::GameManager::Instance()) gm->SwitchGameplayToStory(storyId);
+    }
+};
+
 } // namespace
 
 IGameplayGameManager* RunningGameplayGameManager() {
@@ -127,5 +172,10 @@ IGameplayGameManager* RunningGameplayGameManager() {
 
 IMainMenuGameManager* RunningMainMenuGameManager() {
     static RunningMenuGameManager running;
+    return ::GameManager::Instance() ? &running : nullptr;
+}
+
+ITownGameManager* RunningTownGameManager() {
+    static RunningTownPageGameManager running;
     return ::GameManager::Instance() ? &running : nullptr;
 }

@@ -27,6 +27,11 @@
 #include "main_menu/MenuStandInPage.h"
 #include "main_menu/MenuTemplates.h"
 #include "main_menu/NoAdsCurrencyView.h"
+#include "town/TownArt.h"
+#include "town/TownContent.h"
+#include "town/TownManager.h"
+#include "town/TownPersonFactory.h"
+#include "town/TownViewTemplates.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitTemplates.h"
@@ -46,7 +51,7 @@ constexpr int kShopPopupSortingOrder = 20;
 
 // Soft round shapes behind everything, lighter than the dusk, so the
 // background is not a flat sheet.
-void BuildBackground(GameObject* canvas) {
+GameObject* BuildBackground(GameObject* canvas) {
     GameObject* bg = K::Stretched("Background", canvas);
     bg->AddComponent<Image>()->SetColor(KitArt::kBackground);
     struct Blob {
@@ -64,6 +69,31 @@ void BuildBackground(GameObject* canvas) {
         go->transformAs<RectTransform>()->Set(b.anchor, b.anchor, {0.5f, 0.5f}, b.pos, {b.size, b.size});
         K::Picture(go, KitArt::Circle(), KitArt::kPanel.WithAlpha(b.alpha));
     }
+    return bg;
+}
+
+// The town page: the towns on their island behind the menu, seen through the
+// town camera rig, and the page's own canvas over them.
+TownManager* BuildTown(MainMenuContentManager* content, GameObject* menuBackground) {
+    Engine::BuildScope scope(Engine::Current());
+    const TownContent towns = TownContent::Load();
+    TownViewTemplates::CameraRig rig = TownViewTemplates::BuildCameraRig();
+    auto* pageGo = GameObject::Create("TownManager");
+    auto* factory = pageGo->AddComponent<TownPersonFactory>();
+    factory->SetPortraitRepo(towns.Portraits());
+    factory->SetNameRepo(towns.Names());
+    TownViewTemplates::TownPage views = TownViewTemplates::BuildTownPage(rig.camera, factory);
+    auto* page = pageGo->AddComponent<TownManager>();
+    page->SetViews(rig, views);
+    page->SetTownSources(towns.TownTemplates(), towns.TownConfigs(), &GameObject::Create("Towns")->transform());
+    page->_menuGO = Ref<GameObject>(views.canvas);
+    // The menu's backdrop would cover the town.
+    page->_menuDisabledGOs.emplace_back(menuBackground);
+    page->SwitchContent = [ref = Ref<MainMenuContentManager>(content)](MainMenuContentType type) {
+        if (MainMenuContentManager* c = ref.Get()) c->SetActiveContent(type);
+    };
+    views.canvas->SetActive(false);
+    return page;
 }
 
 // The home page until its own is built: the town's badge, the game's name
@@ -144,6 +174,9 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     auto* cam = camGo->AddComponent<Camera>();
     cam->orthographic = true;
     cam->backgroundColor = KitArt::kBackground;
+    // Under the town's cameras, and blind to the town's layers, which they draw.
+    cam->depth = -10;
+    cam->cullingMask = ~TownArt::kTownLayersMask;
 
     // The scene's daily-challenge switch.
     GameObject::Create("GameConfig")->AddComponent<GameConfig>()->ApplyValues(LoadTemplate<GameConfig::Values>("GameConfig"));
@@ -160,12 +193,11 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     manager->_loadingOverlayParent = Ref<GameObject>(loading->gameObject().parent());
 
     GameObject* canvas = GameScenes::BuildCanvas("Canvas", 0);
-    BuildBackground(canvas);
+    GameObject* menuBackground = BuildBackground(canvas);
 
     // ---- the pages, in drawing order ----
     MenuStandInPage* home = BuildHome(canvas, manager);
-    MenuStandInPage* town =
-        M::BuildStandInPage(canvas, "Town", MainMenuContentType::Town, MenuArt::TabTown(), T("UI/menu.tab_town", "小镇"));
+    TownManager* town = BuildTown(content, menuBackground);
     MenuStandInPage* daily = M::BuildStandInPage(canvas, "DailyChallenge", MainMenuContentType::DailyChallenge,
                                                  MenuArt::TabDaily(), T("UI/menu.tab_daily", "每日挑战"));
     MenuStandInPage* hotCase = M::BuildStandInPage(canvas, "HotCase", MainMenuContentType::HotCase,
@@ -177,7 +209,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     content->_dailyChallengeManager = daily;
     content->_hotCaseManager = hotCase;
     content->_storyManager = story;
-    for (MenuStandInPage* page : {home, town, daily, hotCase, story}) manager->_standInPages.emplace_back(page);
+    for (MenuStandInPage* page : {home, daily, hotCase, story}) manager->_standInPages.emplace_back(page);
+    manager->_townManager = Ref<TownManager>(town);
 
     ShopParts shop = BuildShopCanvas(canvas);
     auto* shopPage = managerGo->AddComponent<MenuShopManager>();
@@ -203,6 +236,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     manager->_settingButton = top.settingButton;
     // Everything in the shop is paid by video: its own title takes the top bar's place.
     for (MenuShopPage* page : shopPages) page->_menuDisabledGOs.emplace_back(top.root);
+    // The town page's own header takes the top bar's place.
+    town->_menuDisabledGOs.emplace_back(top.root);
     MainMenuTab* tab = M::BuildTabBar(
         frame, {{MainMenuContentType::Shop, "ShopTab", T("UI/menu.tab_shop", "商店"), MenuArt::TabShop(), true},
                 {MainMenuContentType::DailyChallenge, "DailyChallengeTab", T("UI/menu.tab_daily", "每日挑战"),
@@ -215,6 +250,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
                 {MainMenuContentType::ShopPopup, "ShopPopupTab", "", MenuArt::TabShop(), false},
                 {MainMenuContentType::Story, "StoryTab", T("UI/menu.tab_story", "故事"), MenuArt::TabStory(), false}});
     content->_tab = tab;
+    // The town page leaves by its close button; its people bar takes the tab bar's place.
+    town->_menuDisabledGOs.emplace_back(&tab->gameObject());
     // The shop tab's dot is the shop's badge.
     if (MainMenuTabItem* shopTab = tab->GetItem(MainMenuContentType::Shop)) {
         Engine::BuildScope scope(Engine::Current());

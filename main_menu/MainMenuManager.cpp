@@ -13,6 +13,7 @@
 #include "main_menu/MenuStandInPage.h"
 #include "main_menu/NoAdsCurrencyView.h"
 #include "services/GameInventoryManager.h"
+#include "town/TownManager.h"
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/TipPopup.h"
 
@@ -42,6 +43,7 @@ void MainMenuManager::Start() {
     WirePopups(game);
     for (const auto& page : _standInPages)
         if (MenuStandInPage* p = page.Get()) p->Initialize();
+    if (TownManager* town = _townManager.Get()) town->Initialize();
     if (MenuShopManager* shop = _menuShopManager.Get()) shop->Initialize();
     if (MenuShopPopupManager* shop = _menuShopPopupManager.Get()) shop->Initialize();
     if (MainMenuContentManager* content = _contentManager.Get())

@@ -27,6 +27,7 @@ class MenuShopManager;
 class MenuShopPopupManager;
 class MenuStandInPage;
 class NoAdsCurrencyView;
+class TownManager;
 
 class MainMenuManager : public eng::Component {
 public:
@@ -53,6 +54,7 @@ public:
     eng::Ref<MenuShopPopupManager> _menuShopPopupManager;
     // The pages not built yet, home's included.
     std::vector<eng::Ref<MenuStandInPage>> _standInPages;
+    eng::Ref<TownManager> _townManager;
     // The menu's loading overlay's parent and the town camera's object.
     eng::Ref<eng::GameObject> _loadingOverlayParent;
     eng::Ref<eng::GameObject> _townCameraManager;

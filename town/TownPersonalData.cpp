@@ -15,6 +15,8 @@ std::string TownPersonalData::Serialize() const {
     j[KeyVersion] = Version;
     j["towns"] = std::move(towns);
     j["persons"] = std::move(persons);
+    // Only while set, so records without a paid birth read as before.
+    if (IsAdBirthPaid) j["ad_birth_paid"] = 1;
     return eng::ToJsonText(j);
 }
 
@@ -55,6 +57,7 @@ bool TownPersonalData::Deserialize(const std::string& text) {
             PersonsData.push_back(std::move(person));
         }
     }
+    TownRecordJson::ReadFlag(*j, "ad_birth_paid", IsAdBirthPaid, context, clean);
     return clean;
 }
 

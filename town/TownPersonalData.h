@@ -5,7 +5,7 @@
 //
 // Text: {"version":n,"towns":[{"town_id","buildings":[{"building_id",
 // "is_built","built_model_name","persons":[{"id","portrait_name",
-// "person_name"}]}],"birth_count","coin_spent"}],"persons":[...]}, compact,
+// "person_name"}]}],"birth_count","coin_spent"}],"persons":[...],"ad_birth_paid"}, compact,
 // keys in that order. Loading is lopsided on purpose: the record-level
 // "towns" and "persons" replace the lists only when they hold something,
 // while a town's "buildings" and a building's "persons" replace theirs even
@@ -27,6 +27,9 @@ public:
     std::vector<TownData> TownsData;
     // The people bar, in bar order; people in buildings live in their building.
     std::vector<TownPersonData> PersonsData;
+    // A watched video paid for the next birth, which has not happened yet
+    // ("ad_birth_paid", after "persons", written only while set).
+    bool IsAdBirthPaid = false;
 
     std::string FileName() const override { return Key; }
     std::string Serialize() const override;

@@ -56,9 +56,9 @@ TEST_F(MenuFrameTest, TheMenuOpensOnHomeWithItsFrame) {
 
 TEST_F(MenuFrameTest, TabsSwitchThePagesAStandInPageShowsForAPageNotBuiltYet) {
     ASSERT_NE(BootToMenu(), nullptr);
-    Tap("Canvas/Frame/TabBar/TownTab");
-    EXPECT_EQ(Content()->GetActiveContentType(), Type::Town);
-    EXPECT_TRUE(Visible("Canvas/Town/Safe/Body/Title"));
+    Tap("Canvas/Frame/TabBar/HotCaseTab");
+    EXPECT_EQ(Content()->GetActiveContentType(), Type::HotCase);
+    EXPECT_TRUE(Visible("Canvas/HotCase/Safe/Body/Title"));
     EXPECT_EQ(GameObject::Find("Canvas/Home/PlayButton"), nullptr);
     Tap("Canvas/Frame/TabBar/HomeTab");
     EXPECT_EQ(Content()->GetActiveContentType(), Type::Home);
@@ -76,11 +76,26 @@ TEST_F(MenuFrameTest, TheDailyChallengeDotShowsOnOtherTabsUntilTodayIsWon) {
     EXPECT_TRUE(dot()) << "Home opened: not yet played today";
     Tap("Canvas/Frame/TabBar/DailyChallengeTab");
     EXPECT_FALSE(dot()) << "its own tab is the active one";
-    Tap("Canvas/Frame/TabBar/TownTab");
+    Tap("Canvas/Frame/TabBar/HotCaseTab");
     EXPECT_TRUE(dot());
     daily->SetWinDate(DateTimeExtension::GetGameNow());
     Tap("Canvas/Frame/TabBar/HomeTab");
     EXPECT_FALSE(dot()) << "today is won";
+}
+
+TEST_F(MenuFrameTest, TheTownTabOpensTheTownPageOverTheTabBarAndItsCloseButtonGoesHome) {
+    ASSERT_NE(BootToMenu(), nullptr);
+    Tap("Canvas/Frame/TabBar/TownTab");
+    EXPECT_EQ(Content()->GetActiveContentType(), Type::Town);
+    EXPECT_TRUE(Visible("TownCanvas/Safe/Bottom/PersonBar/AddPersonButton"));
+    EXPECT_FALSE(Visible("Canvas/Frame/TabBar")) << "the people bar takes its place";
+    EXPECT_FALSE(Visible("Canvas/Frame/TopBar")) << "the town's own header takes its place";
+    EXPECT_FALSE(Visible("Canvas/Background")) << "it would cover the town";
+    Tap("TownCanvas/Safe/Top/CloseButton/Button");
+    EXPECT_EQ(Content()->GetActiveContentType(), Type::Home);
+    EXPECT_TRUE(Visible("Canvas/Frame/TabBar"));
+    EXPECT_TRUE(Visible("Canvas/Home/PlayButton"));
+    EXPECT_FALSE(Visible("TownCanvas/Safe/Bottom/PersonBar/AddPersonButton"));
 }
 
 TEST_F(MenuFrameTest, BeforeTheUnlockLevelTheDailyChallengeHasNoDot) {

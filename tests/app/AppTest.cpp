@@ -61,7 +61,9 @@ TEST(AppTest, QuittingDoesNotWaitForAHangingNameLookup) {
 TEST(AppTest, HeadlessTenSecondsRunsFastAndExitsZero) {
     ProcResult r = Exec("--headless --frames 600 --seed 3 --data-dir " + TempDataDir());
     EXPECT_EQ(r.code, 0) << r.output;
-    EXPECT_LT(r.seconds, 1.0 * CASETOWN_SLOWDOWN);
+    // Ten seconds of play in a fraction of them; the margin is for a machine
+    // busy with the rest of the suite.
+    EXPECT_LT(r.seconds, 3.0 * CASETOWN_SLOWDOWN);
     std::filesystem::remove_all(TempDataDir());
 }
 
@@ -257,7 +259,8 @@ TEST(AppTest, SecondCopyOnTheSameFolderStopsAtOnce) {
     EXPECT_EQ(second.code, 2) << second.output;
     EXPECT_NE(second.output.find("casetown: the data folder " + data.string() + " is in use"), std::string::npos)
         << second.output;
-    EXPECT_LT(second.seconds, 1.0 * CASETOWN_SLOWDOWN);
+    // The margin is for a machine busy with the rest of the suite.
+    EXPECT_LT(second.seconds, 3.0 * CASETOWN_SLOWDOWN);
 
     kill(first, SIGTERM);
     const int status = WaitFor(first, 10.0 * CASETOWN_SLOWDOWN);

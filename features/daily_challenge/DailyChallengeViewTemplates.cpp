@@ -38,7 +38,7 @@ constexpr Color kCellOpen = Color::Hex(0x4A5679);
 constexpr Color kCellLocked = Color::Hex(0x2A3247);
 constexpr Color kCellWon = Color::Hex(0x3B4663);
 
-constexpr float kCell = 136, kGap = 10;
+constexpr float kCell = 124, kGap = 10;
 
 DailyChallengeCalItem* BuildCell(GameObject* grid, int index) {
     const int row = index / 7, col = index % 7;
@@ -62,17 +62,18 @@ DailyChallengeCalItem* BuildCell(GameObject* grid, int index) {
         return v;
     };
     GameObject* locked = face("Locked", kCellLocked, KitArt::kLight.WithAlpha(0.45f), false);
-    Image* lock = KT::Picture(KT::Element("Lock", locked, {38, -38}, {44, 44}), Art("lock.png", {96, 96}));
+    Image* lock = KT::Picture(KT::Element("Lock", locked, {34, -34}, {40, 40}), Art("lock.png", {96, 96}));
     lock->SetRaycastTarget(false);
     cell->_dateLockedGO = locked;
     cell->_dateUnlockedGO = face("Unlocked", kCellOpen, KitArt::kLight, true);
     cell->_dateSelectedGO = face("Selected", KitArt::kGold, KitArt::kInk, true);
     GameObject* won = face("Won", kCellWon, KitArt::kGold, false);
+    cell->_dateWonGO = won;
     // The crown carries the day; its number sits small beneath.
-    Image* crown = KT::Picture(KT::Element("Crown", won, {0, 14}, {92, 92}), Art("crown.png", {128, 128}));
+    Image* crown = KT::Picture(KT::Element("Crown", won, {0, 12}, {80, 80}), Art("crown.png", {128, 128}));
     crown->SetRaycastTarget(false);
     if (auto* dayRect = won->FindChild("Day")->transformAs<RectTransform>()) {
-        dayRect->SetAnchoredPosition({0, -44});
+        dayRect->SetAnchoredPosition({0, -40});
         dayRect->SetSizeDelta({kCell, 44});
         won->FindChild("Day")->GetComponent<Text>()->SetFontSize(KitArt::kLabelSize);
     }
@@ -98,7 +99,7 @@ DailyChallengeBarMilestone* BuildMilestone(GameObject* bar, int index, int from,
                             KitArt::kLight);
     FV::Shadowed(count)->SetRaycastTarget(false);
     m->_nodeText = count;
-    Image* chest = KT::Picture(KT::Element("Chest", go, {0, 96}, {110, 96}), KitArt::ChestClosed());
+    Image* chest = KT::Picture(KT::Element("Chest", go, {0, 80}, {100, 88}), KitArt::ChestClosed());
     chest->SetRaycastTarget(false);
     m->_chestImage = chest;
     return m;
@@ -152,54 +153,55 @@ MenuDailyChallengeManager* BuildPage(GameObject* canvas, float topInset, float b
     // ---- unlocked ----
     GameObject* unlocked = KT::Element("Unlocked", band, {0, 0}, {1080, 1500});
     manager->_unlockedContentGO = unlocked;
-    FV::Shadowed(KT::Label(KT::Element("Title", unlocked, {0, 690}, {900, 100}), L("UI/daily_challenges.title", "每日挑战"),
+    FV::Shadowed(KT::Label(KT::Element("Title", unlocked, {0, 715}, {900, 100}), L("UI/daily_challenges.title", "每日挑战"),
                            KitArt::kTitleSize, KitArt::kLight),
                  4);
 
     // The month bar: the crown on its left, the fill with three chests.
-    GameObject* barGo = KT::Element("Bar", unlocked, {40, 470}, {840, 56});
+    GameObject* barGo = KT::Element("Bar", unlocked, {50, 530}, {840, 56});
     KT::Sliced(barGo, KitArt::Pill(), KitArt::kPanel)->SetRaycastTarget(false);
     GameObject* fill = GameObject::Create<RectTransform>("Fill", barGo);
     fill->transformAs<RectTransform>()->Set({0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {0, 0}, {0, 56});
     KT::Sliced(fill, KitArt::Pill(), KitArt::kGold)->SetRaycastTarget(false);
     auto* bar = barGo->AddComponent<DailyChallengeBar>();
     bar->_barRectTransform = fill->transformAs<RectTransform>();
-    GameObject* crownHalo = KT::Element("CrownHalo", unlocked, {-440, 470}, {150, 150});
+    GameObject* crownHalo = KT::Element("CrownHalo", unlocked, {-440, 530}, {150, 150});
     KT::Picture(crownHalo, KitArt::Circle(), KitArt::kPanelLight)->SetRaycastTarget(false);
     GameObject* crown = KT::Element("Crown", crownHalo, {0, 4}, {116, 116});
     KT::Picture(crown, Art("crown.png", {128, 128}))->SetRaycastTarget(false);
     bar->_crownRectTransform = crown->transformAs<RectTransform>();
-    // Chests at 7, 14 and 21 wins: 40 a win over the 840 of the trough.
+    // Chests at 7, 14 and 21 wins: 37 a win after a stub as wide as the bar
+    // is high, so that one win already shows a whole pill.
     const int ends[] = {7, 14, 21};
     for (int i = 0; i < 3; ++i) {
         const int from = i == 0 ? 0 : ends[i - 1];
-        bar->_milestones.emplace_back(BuildMilestone(barGo, i, from, ends[i], 40.f * from, 40.f));
+        bar->_milestones.emplace_back(BuildMilestone(barGo, i, from, ends[i], 56 + 37.f * from, 37.f));
     }
     GameItemsBalloonView* balloon = GameItemsBalloonView::Build(unlocked, 3, "RewardBalloon");
-    balloon->gameObject().transformAs<RectTransform>()->SetAnchoredPosition({0, 560});
+    balloon->gameObject().transformAs<RectTransform>()->SetAnchoredPosition({0, 640});
     manager->_rewardBalloon = balloon;
     manager->_bar = bar;
 
     // The calendar: month and arrows, the weekday row, six weeks of cells.
-    GameObject* calGo = KT::Element("Calendar", unlocked, {0, -40}, {1040, 1000});
+    GameObject* calGo = KT::Element("Calendar", unlocked, {0, -50}, {1000, 980});
     KT::Sliced(calGo, KitArt::Rounded(), KitArt::kPanel)->SetRaycastTarget(false);
     auto* calendar = calGo->AddComponent<DailyChallengeCalendar>();
     calendar->_monthText = FV::Shadowed(
-        KT::Label(KT::Element("Month", calGo, {0, 410}, {600, 90}), "", KitArt::kTitleSize - 8, KitArt::kLight));
-    calendar->_prevButton = ArrowButton(calGo, "Prev", {-420, 410}, false);
-    calendar->_nextButton = ArrowButton(calGo, "Next", {420, 410}, true);
+        KT::Label(KT::Element("Month", calGo, {0, 420}, {600, 90}), "", KitArt::kTitleSize - 8, KitArt::kLight));
+    calendar->_prevButton = ArrowButton(calGo, "Prev", {-400, 420}, false);
+    calendar->_nextButton = ArrowButton(calGo, "Next", {400, 420}, true);
     const char* weekdays[] = {"日", "一", "二", "三", "四", "五", "六"};
     for (int i = 0; i < 7; ++i)
-        KT::Label(KT::Element(std::string("Weekday") + std::to_string(i), calGo, {(i - 3) * (kCell + kGap), 320},
+        KT::Label(KT::Element(std::string("Weekday") + std::to_string(i), calGo, {(i - 3) * (kCell + kGap), 335},
                               {kCell, 60}),
                   weekdays[i], KitArt::kLabelSize, KitArt::kSteel.WithAlpha(1), false)
             ->SetRaycastTarget(false);
-    GameObject* grid = KT::Element("Grid", calGo, {0, -90}, {7 * kCell + 6 * kGap, 6 * kCell + 5 * kGap});
+    GameObject* grid = KT::Element("Grid", calGo, {0, -80}, {7 * kCell + 6 * kGap, 6 * kCell + 5 * kGap});
     for (int i = 0; i < kCellCount; ++i) calendar->DateItems.emplace_back(BuildCell(grid, i));
     manager->_calendar = calendar;
 
     // The play buttons of the selected day and the month pass.
-    GameObject* buttons = KT::Element("Buttons", unlocked, {0, -660}, {1000, 170});
+    GameObject* buttons = KT::Element("Buttons", unlocked, {0, -650}, {1000, 170});
     manager->_buttonParentTransform = buttons->transformAs<RectTransform>();
     Button* play = KT::RaisedButton(buttons, "PlayButton", "", {0, 0}, {620, 150}, KitArt::kEnergy,
                                     KitArt::kEnergyDark, KitArt::kLight);
@@ -304,8 +306,8 @@ DailyChallengeReminderPopup* BuildReminderPopup(GameObject* canvas, const std::s
               KitArt::kTitleSize, KitArt::kInk);
     CalendarLeaf(f.panel, {0, 170}, popup->_monthText, popup->_dayText);
     GameObject* left = KT::Element("TimeLeft", f.panel, {0, -100}, {600, 80});
-    KT::Picture(KT::Element("Clock", left, {-200, 0}, {64, 64}), FV::Art("clock.png", {96, 96}));
-    popup->_timeLeftText = KT::Label(KT::Element("Text", left, {40, 0}, {400, 70}), "", KitArt::kBodySize, KitArt::kInk);
+    KT::Picture(KT::Element("Clock", left, {-130, 0}, {64, 64}), FV::Art("clock.png", {96, 96}));
+    popup->_timeLeftText = KT::Label(KT::Element("Text", left, {50, 0}, {280, 70}), "", KitArt::kBodySize, KitArt::kInk);
     KT::Label(KT::Element("Desc", f.panel, {0, -210}, {780, 100}),
               L("UI/daily_challenges.remind_desc", "今天的案件还没破，快来挑战吧！"), KitArt::kBodySize, KitArt::kInkSoft,
               false);

@@ -167,10 +167,11 @@ TEST_F(DailyChallengeViewsTest, BarWidthFollowsTheMilestoneHoldingTheWins) {
     for (auto [wins, width] : cases) EXPECT_FLOAT_EQ(bar->GetBarWidth(wins), width) << wins;
     EXPECT_EQ(bar->GetBarMilestone(3), nullptr);
     EXPECT_EQ(bar->GetBarMilestone(-1), nullptr);
-    // The shipped bar: 40 a win, chests at 7, 14 and 21.
+    // The shipped bar: a stub of 56, then 37 a win, chests at 7, 14 and 21.
     Build();
-    EXPECT_FLOAT_EQ(Bar()->GetBarWidth(7), 280);
-    EXPECT_FLOAT_EQ(Bar()->GetBarWidth(21), 840);
+    EXPECT_FLOAT_EQ(Bar()->GetBarWidth(0), 56);
+    EXPECT_FLOAT_EQ(Bar()->GetBarWidth(7), 315);
+    EXPECT_FLOAT_EQ(Bar()->GetBarWidth(21), 833);
 }
 
 TEST_F(DailyChallengeViewsTest, ThePlayButtonShowsThePriceAndTheDay) {
@@ -307,6 +308,10 @@ TEST_F(DailyChallengeViewsTest, AWinFliesTheCrownThenGrowsTheBarThenOpensTheChes
     EXPECT_LT(wonAt, crownAt);
     EXPECT_LE(crownAt, barAt);
     EXPECT_LE(barAt, chestAt);
+    EXPECT_EQ(winCell->State(), State::Won);
+    ASSERT_NE(winCell->_dateWonGO.Get(), nullptr);
+    EXPECT_TRUE(winCell->_dateWonGO.Get()->activeSelf());
+    EXPECT_FLOAT_EQ(winCell->transform().localScale().x, 1);
     // The chest is claimed, and granted, as its popup starts hiding.
     EXPECT_FALSE(Month(D(2025, 3, 1)).IsChestClaimed(0));
     popup->AnimateHide();

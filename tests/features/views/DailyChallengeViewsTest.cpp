@@ -21,6 +21,8 @@
 #include "features/daily_challenge/DailyChallengeViewTemplates.h"
 #include "features/daily_challenge/GameDailyChallengeManager.h"
 #include "features/daily_challenge/MenuDailyChallengeManager.h"
+#include "features/daily_challenge/TOSPassOfferContentUpdater.h"
+#include "services/GameItemsBalloonView.h"
 #include "ui_kit/KitTemplates.h"
 #include "ui_kit/RewardPopup.h"
 
@@ -390,6 +392,73 @@ TEST_F(DailyChallengeViewsTest, TheRemindersCountdownReadsTheClockAndTheNewDaysP
     SetNow(D(2025, 3, 6, 10));
     Frames(70);
     EXPECT_EQ(reminder->_timeLeftText->text(), "13h 59m");
+}
+
+TEST_F(DailyChallengeViewsTest, TheHighlightRemovesOnlyACanvasItAddedItself) {
+    Build();
+    Calendar()->Setup(3, 2025, {}, false);
+    struct Case {
+        const char* name;
+        int day;
+        bool ownCanvas;
+    };
+    const std::vector<Case> cases = {{"a cell without a canvas", 3, false}, {"a cell with its own canvas", 4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DailyChallengeCalItem* cell = Calendar()->GetItem(c.day);
+        if (c.ownCanvas) cell->gameObject().AddComponent<Canvas>();
+        cell->AnimateHighlight();
+        Frames(10);
+        EXPECT_NE(cell->gameObject().GetComponent<Canvas>(), nullptr);  // drawn above its neighbours meanwhile
+        Frames(60);
+        EXPECT_EQ(cell->gameObject().GetComponent<Canvas>() != nullptr, c.ownCanvas);
+        EXPECT_FLOAT_EQ(cell->transform().localScale().x, 1);
+    }
+}
+
+TEST_F(DailyChallengeViewsTest, UnderTheDebugDayOffsetTheSelectedDayIsTheUnlockedToday) {
+    Build();
+    DateTimeExtension::SetDebugDayAddSource([] { return 3; });  // the game clock reads 8 March
+    page->SetContentActive(true);
+    Frames(60);
+    ASSERT_TRUE(page->PlayDate().has_value());
+    EXPECT_EQ(*page->PlayDate(), D(2025, 3, 8));
+    EXPECT_EQ(Calendar()->GetItem(8)->State(), State::Selected);
+    EXPECT_EQ(Calendar()->GetItem(7)->State(), State::Unlocked);  // past on the game clock, not locked
+    EXPECT_EQ(Calendar()->GetItem(9)->State(), State::Locked);
+    EXPECT_TRUE(Shown(page->_playButton));  // the game clock's today plays free
+}
+
+TEST_F(DailyChallengeViewsTest, AMilestoneTapShowsThenHidesItsChestAndAClaimedOneTakesNoTap) {
+    Build();
+    page->SetContentActive(true);
+    Frames(60);
+    DailyChallengeBarMilestone* first = Bar()->GetBarMilestone(0);
+    first->_nodeButton->onClick.Invoke();
+    Frames(40);
+    EXPECT_EQ(page->BalloonShowIndex(), 0);
+    EXPECT_TRUE(page->_rewardBalloon->IsShow());
+    first->_nodeButton->onClick.Invoke();
+    Frames(40);
+    EXPECT_FALSE(page->_rewardBalloon->IsShow());
+    // Another milestone while one shows: the balloon moves to it.
+    Bar()->GetBarMilestone(1)->_nodeButton->onClick.Invoke();
+    Frames(40);
+    EXPECT_EQ(page->BalloonShowIndex(), 1);
+    Bar()->UpdateViewImmediate(7, {true});
+    EXPECT_FALSE(first->_nodeButton->interactable());
+    EXPECT_FALSE(first->ChestImage()->gameObject().activeSelf());
+}
+
+TEST_F(DailyChallengeViewsTest, ThePassOfferNamesTheAdminMonth) {
+    Open();
+    auto* go = GameObject::Create<RectTransform>("PassOffer", canvas);
+    auto* title = KitTemplates::Label(KitTemplates::Element("Title", go, {0, 0}, {600, 80}), "", 40, KitArt::kInk);
+    go->SetActive(false);
+    auto* updater = go->AddComponent<TOSPassOfferContentUpdater>();
+    updater->_titleText = title;
+    go->SetActive(true);
+    EXPECT_EQ(title->text(), "March Pass");
 }
 
 } // namespace

@@ -52,8 +52,8 @@ TEST_F(DailyChallengeScriptTest, TodaysChallengePlayedToAWinPutsTheCrownOnTheBar
         prefs.SetInt("IsShownDisclaimer", 1);
         ASSERT_TRUE(prefs.Save());
     }
-    // Today's level of the shipped pool of twelve, on the run's clock (UTC):
-    // the day of the year modulo the pool.
+    // Today's level of the shipped pool, on the run's clock (UTC): the day of
+    // the year modulo the pool.
     using namespace std::chrono;
     const auto now = system_clock::now();
     const auto day = floor<days>(now);
@@ -61,8 +61,14 @@ TEST_F(DailyChallengeScriptTest, TodaysChallengePlayedToAWinPutsTheCrownOnTheBar
     const auto timeOfDay = duration_cast<minutes>(now - day).count();
     if (timeOfDay >= 23 * 60 + 58) GTEST_SKIP() << "too close to midnight for one day's level";
     const int dayOfYear = static_cast<int>((day - sys_days{today.year() / January / 1}).count());
-    char name[16];
-    std::snprintf(name, sizeof name, "Daily_%02d", dayOfYear % 12 + 1);
+    std::ifstream poolFile(std::string(CASETOWN_SOURCE_DIR) + "/assets/templates/GameDailyChallengeManager.json");
+    std::stringstream poolText;
+    poolText << poolFile.rdbuf();
+    auto pool = eng::ParseJson(poolText.str(), "GameDailyChallengeManager");
+    ASSERT_TRUE(pool.has_value());
+    const auto& levels = (*pool)["_levelPrefabs"];
+    ASSERT_FALSE(levels.empty());
+    const std::string name = levels[static_cast<size_t>(dayOfYear) % levels.size()].get<std::string>();
     const std::vector<Card> cards = CardsOf(name);
     ASSERT_FALSE(cards.empty()) << name;
 
@@ -75,7 +81,9 @@ TEST_F(DailyChallengeScriptTest, TodaysChallengePlayedToAWinPutsTheCrownOnTheBar
       << "expect " << page << "Buttons/PlayButton interactable true\n"
       << "screenshot daily_page.png\n"
       << "tap " << page << "Buttons/PlayButton\n"
-      << "wait-scene GameplayScene 60\nwait-state GameIniter ready 30\nwait-state gameplay.inputEnabled true 60\n";
+      << "wait-scene GameplayScene 60\nwait-state GameIniter ready 30\nwait-state gameplay.inputEnabled true 60\n"
+      // The tallest grids reach under the bottom bar: zoomed out, every card is in view.
+      << "pinch -250\nwait 0.5\n";
     for (const Card& c : cards)
         if (!c.criminal && !c.opened) s << "tap " << slots << c.id << "\nwait 1.2\n";
     s << "tap " << toggle << "CaptureButton\nwait 0.5\n";

@@ -487,4 +487,16 @@ TEST_F(DailyChallengeTest, TheShippedTemplateLoadsItsPoolAndRewards) {
     EXPECT_EQ(*daily->GetLevelReward()[0], GameItem(GameItemType::Coin, 35));
 }
 
+TEST_F(DailyChallengeTest, TheShippedPoolGivesEveryDayOfAMonthItsOwnLevel) {
+    auto* shipped = Add<GameDailyChallengeManager>("Shipped");
+    shipped->ApplyValues(LoadTemplate<GameDailyChallengeManager::Values>(GameDailyChallengeManager::TemplateName));
+    ASSERT_GE(shipped->LevelPrefabs().size(), 31u);
+    for (const D& first : {D(2025, 1, 1), D(2025, 3, 1), D(2024, 2, 1), D(2025, 12, 1)}) {
+        std::set<std::string> names;
+        const int days = DateTime::DaysInMonth(first.Year(), first.Month());
+        for (int d = 0; d < days; ++d) names.insert(shipped->GetLevelPrefab(first.AddDays(d))->Name());
+        EXPECT_EQ(names.size(), static_cast<size_t>(days)) << first.ToString();
+    }
+}
+
 } // namespace

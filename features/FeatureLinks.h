@@ -8,11 +8,15 @@
 #include <cstdint>
 #include <string>
 
+#include "core/DateTime.h"
 #include "core/GameItem.h"
+#include "core/IAnalyticsExtraDataProvider.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "services/ManagerLinks.h"
 
+class BaseL10NManager;
+class GameDailyChallengeManager;
 class GameEnergyManager;
 class GameMainLevelManager;
 class GamePerfectStreakManager;
@@ -40,6 +44,25 @@ public:
         virtual GamePerfectStreakManager* GetPerfectStreakManager() { return nullptr; }
         // The game's purchase manager reports that it is initialised.
         virtual bool IsPurchaseManagerInitialized() { return false; }
+        // The same with the analytics data of the request.
+        virtual bool TryShowRVWithData(const std::string& placement, eng::Delegate<void()> rewardAction,
+                                       const AddiData&) {
+            return TryShowRV(placement, std::move(rewardAction));
+        }
+        // The daily challenge's rules, the switch of play into its mode for
+        // a day, and the live-operations profile's paid-play counter.
+        virtual GameDailyChallengeManager* GetDailyChallengeManager() { return nullptr; }
+        virtual void SwitchGameplayToDailyChallenge(const DateTime&) {}
+        virtual void IncrementDailyChallengeRV() {}
+        // The month pass's product in the live-operations data; empty without one.
+        virtual std::string DailyChallengePassProductId() { return {}; }
+        // A direct purchase of a product; the result arrives once.
+        virtual void PurchaseNonLO(const std::string&, eng::Delegate<void(bool)> done) { done(false); }
+        // The live-operations admin clock.
+        virtual DateTime AdminTime() { return DateTime::Now(); }
+        // A light haptic tap and the click sound.
+        virtual void ButtonFeedback() {}
+        virtual BaseL10NManager* GetL10NManager() { return nullptr; }
         // GameManager.GrantReward: the purchase-success popup and the items.
         // Here: the items the item store knows, through ProcessGameItems.
         virtual void GrantReward(const RewardInfo& reward);

@@ -635,6 +635,32 @@ bool GameManager::DailyChallengeCanPurchase() const {
     return daily && daily->CanPurchase();
 }
 
+bool GameManager::TryShowRVWithData(const std::string& placement, eng::Delegate<void()> rewardAction,
+                                    const AddiData& extraData) {
+    return TryShowRV(placement, std::move(rewardAction), {}, extraData);
+}
+
+GameDailyChallengeManager* GameManager::GetDailyChallengeManager() { return DailyChallengeManager.Get(); }
+
+void GameManager::IncrementDailyChallengeRV() {
+    if (::BalancyManager* b = BalancyManager.Get()) b->IncrementDailyChallengeRV();
+}
+
+std::string GameManager::DailyChallengePassProductId() {
+    ::BalancyManager* b = BalancyManager.Get();
+    return b ? b->GetDailyChallengePassProductId() : std::string();
+}
+
+void GameManager::PurchaseNonLO(const std::string& productId, eng::Delegate<void(bool)> done) {
+    if (GameIAPManager* iap = IAPManager.Get()) iap->PurchaseNonLO(productId, std::move(done));
+    else done(false);
+}
+
+DateTime GameManager::AdminTime() {
+    ::BalancyManager* b = BalancyManager.Get();
+    return b ? b->GetAdminTime() : DateTimeExtension::GetGameNow();
+}
+
 // ---- other ----
 
 int32_t GameManager::DebugDayAdd() const { return IsDevelopmentBuild() ? _debugDayAdd : 0; }

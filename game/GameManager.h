@@ -136,7 +136,7 @@ public:
     // ---- gameplay modes and results ----
     ::GameplayMode GameplayMode() const { return _gameplayMode; }
     void SwitchGameplayToMain();
-    void SwitchGameplayToDailyChallenge(const DateTime& playDate);
+    void SwitchGameplayToDailyChallenge(const DateTime& playDate) override;
     void SwitchGameplayToStory(const std::string& storyId);
     void SwitchGameplayToHotCase(const std::string& levelId);
     LevelCompleteStatus PendingGameplayCompleteStatus = LevelCompleteStatus::None;
@@ -184,6 +184,15 @@ public:
     ::RVAdManager* GetRVAdManager() override { return RVAdManagerRef.Get(); }
     int GetMainLevelNumber() const override;
     bool DailyChallengeCanPurchase() const override;
+    bool TryShowRVWithData(const std::string& placement, eng::Delegate<void()> rewardAction,
+                           const AddiData& extraData) override;
+    GameDailyChallengeManager* GetDailyChallengeManager() override;
+    void IncrementDailyChallengeRV() override;
+    std::string DailyChallengePassProductId() override;
+    void PurchaseNonLO(const std::string& productId, eng::Delegate<void(bool)> done) override;
+    DateTime AdminTime() override;
+    void ButtonFeedback() override { TriggerButtonFeedback(); }
+    BaseL10NManager* GetL10NManager() override { return L10NManager.Get(); }
 
     // The economy update, the month-pass flag update and the profile level
     // update; public for the wiring's handlers and tests.

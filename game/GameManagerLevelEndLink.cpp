@@ -80,6 +80,16 @@ void GameManagerLevelEndLink::IncrementReviveRV() {
     if (::BalancyManager* b = gm ? gm->BalancyManager.Get() : nullptr) b->IncrementReviveRV();
 }
 
+void GameManagerLevelEndLink::IncrementDailyChallengeFail() {
+    GameManager* gm = GameManager::Instance();
+    if (::BalancyManager* b = gm ? gm->BalancyManager.Get() : nullptr) b->IncrementDailyChallengeFail();
+}
+
+void GameManagerLevelEndLink::IncrementStoryFail() {
+    GameManager* gm = GameManager::Instance();
+    if (::BalancyManager* b = gm ? gm->BalancyManager.Get() : nullptr) b->IncrementStoryFail();
+}
+
 void GameManagerLevelEndLink::ShowStoreReview() {
     GameManager* gm = GameManager::Instance();
     if (StoreReviewManager* r = gm ? gm->StoreReviewManagerRef.Get() : nullptr) r->ShowStoreReview();

@@ -23,6 +23,8 @@ public:
     void RefreshSpinData() override;
     void SetProfileLevel(int level) override;
     void IncrementReviveRV() override;
+    void IncrementDailyChallengeFail() override;
+    void IncrementStoryFail() override;
     void ShowStoreReview() override;
     bool IsRemoteShopAvailable() override;
     void ShowRemoteShop(const std::string& shopName, const std::string& placement) override;

@@ -4,7 +4,9 @@
 #include "core/GameConstants.h"
 #include "core/GameIAPManager.h"
 #include "engine/core/Scene.h"
+#include "features/daily_challenge/GameDailyChallengeManager.h"
 #include "features/energy/GameEnergyManager.h"
+#include "features/story/GameStoryManager.h"
 #include "game/GameManager.h"
 #include "gameplay/GameplayLinks.h"
 #include "main_menu/MainMenuLinks.h"
@@ -62,6 +64,14 @@ public:
         return gm ? gm->MainLevelManager.Get() : nullptr;
     }
     void ReturnToMenu() override { eng::SceneManager::LoadScene(std::string(GameConstants::SceneNameMainMenu)); }
+    GameDailyChallengeManager* DailyChallengeManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->DailyChallengeManager.Get() : nullptr;
+    }
+    GameStoryManager* StoryManager() override {
+        auto* gm = ::GameManager::Instance();
+        return gm ? gm->StoryManager.Get() : nullptr;
+    }
 };
 
 // The running GameManager, as the menu sees it.

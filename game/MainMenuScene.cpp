@@ -15,6 +15,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/GameScenes.h"
+#include "features/daily_challenge/DailyChallengeReminderPopup.h"
+#include "features/daily_challenge/DailyChallengeUnlockedPopup.h"
+#include "features/daily_challenge/DailyChallengeViewTemplates.h"
+#include "features/daily_challenge/MenuDailyChallengeManager.h"
 #include "liveops/LiveOpsTemplates.h"
 #include "liveops/RemoteShop.h"
 #include "liveops/ShopNotificationIcon.h"
@@ -35,6 +39,7 @@
 #include "ui_kit/CurrencyView.h"
 #include "ui_kit/KitArt.h"
 #include "ui_kit/KitTemplates.h"
+#include "ui_kit/RewardPopup.h"
 #include "ui_kit/SafeArea.h"
 
 using namespace eng;
@@ -198,8 +203,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     // ---- the pages, in drawing order ----
     MenuStandInPage* home = BuildHome(canvas, manager);
     TownManager* town = BuildTown(content, menuBackground);
-    MenuStandInPage* daily = M::BuildStandInPage(canvas, "DailyChallenge", MainMenuContentType::DailyChallenge,
-                                                 MenuArt::TabDaily(), T("UI/menu.tab_daily", "每日挑战"));
+    MenuDailyChallengeManager* daily =
+        DailyChallengeViewTemplates::BuildPage(canvas, M::kTopBarHeight, M::kTabBarHeight);
     MenuStandInPage* hotCase = M::BuildStandInPage(canvas, "HotCase", MainMenuContentType::HotCase,
                                                    MenuArt::TabHotCase(), T("UI/menu.tab_hot_case", "热点悬案"));
     MenuStandInPage* story = M::BuildStandInPage(canvas, "Story", MainMenuContentType::Story, MenuArt::TabStory(),
@@ -209,7 +214,8 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     content->_dailyChallengeManager = daily;
     content->_hotCaseManager = hotCase;
     content->_storyManager = story;
-    for (MenuStandInPage* page : {home, daily, hotCase, story}) manager->_standInPages.emplace_back(page);
+    manager->_menuDailyChallengeManager = daily;
+    for (MenuStandInPage* page : {home, hotCase, story}) manager->_standInPages.emplace_back(page);
     manager->_townManager = Ref<TownManager>(town);
 
     ShopParts shop = BuildShopCanvas(canvas);
@@ -265,6 +271,12 @@ void MainMenuScene::Build(Scene&, const Prefab& gameManager) {
     popups->_settingPopup = M::BuildSettingPopup(canvas);
     popups->_languagePopup = M::BuildLanguagePopup(canvas);
     popups->_requestPlayPopup = M::BuildRequestPlayPopup(canvas);
+    // The daily challenge's own: the chest's reward popup, the unlock and reminder popups.
+    daily->_rewardPopup = K::BuildRewardPopup(canvas, "DailyChallengeRewardPopup");
+    daily->_unlockedPopup = DailyChallengeViewTemplates::BuildUnlockedPopup(canvas);
+    daily->_reminderPopup = DailyChallengeViewTemplates::BuildReminderPopup(canvas);
+    popups->_dailyChallengeUnlockedPopup = daily->_unlockedPopup;
+    popups->_dailyChallengeReminderPopup = daily->_reminderPopup;
 
     // ---- live operations: the offer popups of this scene and the offer
     // buttons on the home page (the shop is the shop canvas's) ----

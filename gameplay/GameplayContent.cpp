@@ -14,14 +14,18 @@
 #include "gameplay/FailResultView.h"
 #include "gameplay/FocusSlotView.h"
 #include "gameplay/GameplayCameraManager.h"
+#include "gameplay/GameplayDailyChallengeManager.h"
 #include "gameplay/GameplayInputManager.h"
 #include "gameplay/GameplayManager.h"
 #include "gameplay/GameplayModeGroups.h"
+#include "gameplay/GameplayStoryManager.h"
 #include "gameplay/GameplayViewManager.h"
 #include "gameplay/HealthManager.h"
 #include "gameplay/HintButton.h"
 #include "gameplay/LevelArranger.h"
+#include "gameplay/LevelDailyChallengeManager.h"
 #include "gameplay/LevelEndSeams.h"
+#include "gameplay/LevelStoryManager.h"
 #include "gameplay/PlainSlotLook.h"
 #include "gameplay/PlayAddons.h"
 #include "gameplay/PlayViewTemplates.h"
@@ -204,7 +208,9 @@ eng::Prefab WrongPrefab() {
 
 } // namespace
 
-GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
+GameplayManager* GameplayContent::BuildMainMode(GameObject* group) { return BuildMode(group, {}); }
+
+GameplayManager* GameplayContent::BuildMode(GameObject* group, const ModeParts& parts) {
     PlayAddons::Register();
     // ---- camera and the level's world ----
     GameObject* camGo = GameObject::Create("GameplayCamera", group);
@@ -374,7 +380,7 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
     auto* input = group->AddComponent<GameplayInputManager>();
     auto* camManager = group->AddComponent<GameplayCameraManager>();
     camManager->_camera = cam;
-    auto* levelManager = group->AddComponent<LevelManager>();
+    LevelManager* levelManager = parts.levelManager ? parts.levelManager(*group) : group->AddComponent<LevelManager>();
     levelManager->SetLevelParentTransform(&levelCanvas->transform());
     levelManager->LevelCreatedCallback.Add(levelManager, [](Level* level) {
         // Card views draw themselves; the plain look is for bare slots.
@@ -393,7 +399,8 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
             a->_maxOrthoSize += a->_orthoStep;
         return a;
     };
-    auto* gameplay = group->AddComponent<GameplayManager>();
+    GameplayManager* gameplay =
+        parts.gameplayManager ? parts.gameplayManager(*group) : group->AddComponent<GameplayManager>();
     gameplay->_introLevelArranger = arranger("IntroArranger", 0, 0);
     gameplay->_levelArranger = arranger("LevelArranger", kTopHeight, kBottomHeight);
     // The won level keeps its place round the screen's centre, where the win
@@ -431,8 +438,17 @@ GameplayManager* GameplayContent::BuildMainMode(GameObject* group) {
 
 namespace {
 void BuildMainGroup(GameObject& group) { GameplayContent::BuildMainMode(&group); }
-// The gameplay scene asks for the main mode's content through this.
+template <class Gameplay, class Levels>
+void BuildModeGroup(GameObject& group) {
+    GameplayContent::BuildMode(&group, {[](GameObject& g) -> GameplayManager* { return g.AddComponent<Gameplay>(); },
+                                        [](GameObject& g) -> LevelManager* { return g.AddComponent<Levels>(); }});
+}
+// The gameplay scene asks for each mode's content through these.
 const GameplayModeGroups::Registration mainModeRegistration(GameplayMode::Main, &BuildMainGroup);
+const GameplayModeGroups::Registration dailyModeRegistration(
+    GameplayMode::DailyChallenge, &BuildModeGroup<GameplayDailyChallengeManager, LevelDailyChallengeManager>);
+const GameplayModeGroups::Registration storyModeRegistration(GameplayMode::Story,
+                                                             &BuildModeGroup<GameplayStoryManager, LevelStoryManager>);
 } // namespace
 
 void GameplayContent::BuildStandaloneScene(eng::Scene&) {

@@ -12,7 +12,9 @@
 #include "services/ManagerLinks.h"
 
 class BaseHapticManager;
+class GameDailyChallengeManager;
 class GameMainLevelManager;
+class GameStoryManager;
 
 class IGameplayGameManager {
 public:
@@ -31,6 +33,10 @@ public:
     virtual GameMainLevelManager* MainLevelManager() = 0;
     // Leaves the gameplay scene for the menu.
     virtual void ReturnToMenu() = 0;
+    // The feature managers the daily-challenge and story modes play from;
+    // null when the template holds none.
+    virtual GameDailyChallengeManager* DailyChallengeManager() { return nullptr; }
+    virtual GameStoryManager* StoryManager() { return nullptr; }
 };
 
 class GameplayLinks {

@@ -40,6 +40,9 @@ public:
     // The live-operations profile: the main-level number, the revive videos.
     virtual void SetProfileLevel(int level) = 0;
     virtual void IncrementReviveRV() = 0;
+    // The profile's failure counters of the daily-challenge and story modes.
+    virtual void IncrementDailyChallengeFail() {}
+    virtual void IncrementStoryFail() {}
     // The store review, when the game has a manager for it.
     virtual void ShowStoreReview() = 0;
     // The live-operations shop has a window host.

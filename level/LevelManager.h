@@ -45,6 +45,10 @@ public:
 
 protected:
     GameMainLevelManager* MainLevelManager();
+    // The development build's template, when one is set.
+    std::shared_ptr<const LevelTemplate> DebugLevelPrefab() const {
+        return IsDevelopmentBuild() ? _debugLevelPrefab : nullptr;
+    }
 
 private:
     Level* Make(const std::shared_ptr<const LevelTemplate>& levelTemplate);

@@ -5,6 +5,7 @@
 #include "core/L10NString.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "features/daily_challenge/MenuDailyChallengeManager.h"
 #include "features/energy/GameEnergyManager.h"
 #include "main_menu/MainMenuContentManager.h"
 #include "main_menu/MainMenuLinks.h"
@@ -44,6 +45,11 @@ void MainMenuManager::Start() {
     for (const auto& page : _standInPages)
         if (MenuStandInPage* p = page.Get()) p->Initialize();
     if (TownManager* town = _townManager.Get()) town->Initialize();
+    if (MenuDailyChallengeManager* daily = _menuDailyChallengeManager.Get()) {
+        daily->Initialize();
+        daily->RequestPlayCallback.Add(this, [this] { StartPlay(); });
+        daily->ShopPopupRequestedCallback.Add(this, [this] { GoToShop(); });
+    }
     if (MenuShopManager* shop = _menuShopManager.Get()) shop->Initialize();
     if (MenuShopPopupManager* shop = _menuShopPopupManager.Get()) shop->Initialize();
     if (MainMenuContentManager* content = _contentManager.Get())
@@ -119,8 +125,13 @@ void MainMenuManager::PlayMainLevel() {
         ShowNoEnergyTip(*game);
         return;
     }
-    playRequested_ = true;
     game->SwitchGameplayToMain();
+    StartPlay();
+}
+
+void MainMenuManager::StartPlay() {
+    if (playRequested_) return;
+    playRequested_ = true;
     eng::SceneManager::LoadScene(std::string(GameConstants::SceneNameGameplay));
 }
 

@@ -23,6 +23,7 @@ class CurrencyView;
 class IMainMenuGameManager;
 class MainMenuContentManager;
 class MainMenuPopupManager;
+class MenuDailyChallengeManager;
 class MenuShopManager;
 class MenuShopPopupManager;
 class MenuStandInPage;
@@ -52,6 +53,7 @@ public:
     eng::Ref<MainMenuContentManager> _contentManager;
     eng::Ref<MenuShopManager> _menuShopManager;
     eng::Ref<MenuShopPopupManager> _menuShopPopupManager;
+    eng::Ref<MenuDailyChallengeManager> _menuDailyChallengeManager;
     // The pages not built yet, home's included.
     std::vector<eng::Ref<MenuStandInPage>> _standInPages;
     eng::Ref<TownManager> _townManager;
@@ -73,6 +75,9 @@ public:
     void PlayMainLevel();
     // The shop over the page shown now.
     void GoToShop();
+    // The gameplay scene over the menu, in the mode already switched to; a
+    // second request before the scene changes is dropped.
+    void StartPlay();
     void OnItemChanged(const GameItem& item);
     // The language manager changed language: the language popup marks it and
     // the settings show it.

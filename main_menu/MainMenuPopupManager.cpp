@@ -1,5 +1,6 @@
 #include "main_menu/MainMenuPopupManager.h"
 
+#include "features/daily_challenge/GameDailyChallengeManager.h"
 #include "main_menu/MainMenuLinks.h"
 
 namespace {
@@ -32,6 +33,25 @@ void MainMenuPopupManager::Initialize() {
         p->gameObject().SetActive(true);
         p->CloseClickedCallback.Add(this, &Feedback);
         p->ButtonClickedCallback.Add(this, &Feedback);
+        p->ImmediateHide();
+    }
+    if (DailyChallengeUnlockedPopup* p = _dailyChallengeUnlockedPopup.Get()) {
+        p->gameObject().SetActive(true);
+        p->CloseClickedCallback.Add(this, &Feedback);
+        p->ButtonClickedCallback.Add(this, &Feedback);
+        p->ImmediateHide();
+    }
+    if (DailyChallengeReminderPopup* p = _dailyChallengeReminderPopup.Get()) {
+        p->gameObject().SetActive(true);
+        p->CloseClickedCallback.Add(this, &Feedback);
+        p->ButtonClickedCallback.Add(this, &Feedback);
+        // Shown once a run: the rules hear of it as it turns shown.
+        p->ShowStateChangedCallback.Add(this, [](Popup*, bool was, bool now) {
+            if (was || !now) return;
+            IMainMenuGameManager* game = MainMenuLinks::GameManager();
+            if (GameDailyChallengeManager* rules = game ? game->DailyChallengeManager() : nullptr)
+                rules->SetRemindPopupShown(true);
+        });
         p->ImmediateHide();
     }
 }

@@ -3,6 +3,8 @@
 // switched on, its buttons give the button feedback before their own
 // action, and it is hidden at once.
 #include "engine/core/Component.h"
+#include "features/daily_challenge/DailyChallengeReminderPopup.h"
+#include "features/daily_challenge/DailyChallengeUnlockedPopup.h"
 #include "main_menu/LanguagePopup.h"
 #include "main_menu/NotEnoughHammerPopup.h"
 #include "main_menu/SettingPopup.h"
@@ -13,6 +15,8 @@ public:
     eng::Ref<::SettingPopup> _settingPopup;
     eng::Ref<::LanguagePopup> _languagePopup;
     eng::Ref<NotEnoughHammerPopup> _requestPlayPopup;
+    eng::Ref<DailyChallengeUnlockedPopup> _dailyChallengeUnlockedPopup;
+    eng::Ref<DailyChallengeReminderPopup> _dailyChallengeReminderPopup;
 
     ::SettingPopup* SettingPopup() const { return _settingPopup.Get(); }
     ::LanguagePopup* LanguagePopup() const { return _languagePopup.Get(); }

@@ -167,9 +167,10 @@ int32_t GameDailyChallengeManager::GetPrefabIndex(const DateTime& date) const {
 int32_t GameDailyChallengeManager::GetPrefabIndex() const { return PlayDate_ ? GetPrefabIndex(*PlayDate_) : -1; }
 
 std::shared_ptr<const LevelTemplate> GameDailyChallengeManager::GetLevelPrefab() const {
+    // Without a play day the level of today is played, never index -1.
     if (!PlayDate_) {
-        eng::Log::Error(std::string(kTag) + "no play date, so no daily level");
-        return nullptr;
+        eng::Log::Warning(std::string(kTag) + "no play date: today's daily level instead");
+        return GetLevelPrefab(DateTimeExtension::GetGameNow());
     }
     return GetLevelPrefab(*PlayDate_);
 }

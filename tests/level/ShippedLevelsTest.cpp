@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -106,6 +107,33 @@ TEST_F(LevelTest, ShippedLevelsAreFairPuzzles) {
         level->DestroyLevel();
     }
     EXPECT_GE(largest, 40u);  // the benchmark's level
+}
+
+// The level set's entries with "shapes": "all" ask for clues to be combined:
+// each has a corners count or an "exactly one of these two" among its cards,
+// and stays a fair puzzle (above).
+TEST_F(LevelTest, LevelsOfTheWiderShapesCombineClues) {
+    std::ifstream in(std::string(CASETOWN_SOURCE_DIR) + "/tools/levels/LevelSet.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto set = eng::ParseJson(text.str(), "LevelSet.json");
+    ASSERT_TRUE(set.has_value());
+    int wide = 0;
+    for (const auto& entry : (*set)["levels"]) {
+        if (entry.value("shapes", "") != "all") continue;
+        const std::string name = entry.value("name", "");
+        SCOPED_TRACE(name);
+        ++wide;
+        auto levelTemplate = LevelTemplate::Load(name);
+        ASSERT_NE(levelTemplate, nullptr);
+        int combined = 0;
+        for (const SlotCardData& card : levelTemplate->SlotCardsData()) {
+            const std::string& record = card.DataString();
+            combined += record.find("中恰有一个罪犯") != std::string::npos || record.find("四个角上") != std::string::npos;
+        }
+        EXPECT_GE(combined, 1);
+    }
+    EXPECT_GT(wide, 0);
 }
 
 } // namespace

@@ -2,6 +2,9 @@
 //
 //   build_levels <repository root>
 //
+// Clue shapes: the neighbours, the rest of a row or column, a whole row or
+// column and one card, each an exact count; with "shapes": "all" also the
+// four corners and "exactly one of these two cards".
 // For every level of tools/levels/LevelSet.json: when its structured source
 // assets/levels/source/<name>.json is missing, one is generated from the
 // set's size, criminal count and seed (a random grid whose clues are chosen
@@ -37,8 +40,9 @@ using eng::Json;
 namespace {
 
 struct Fact {
-    std::string kind;  // neighbours, row, column, left, right, above, below, is
+    std::string kind;  // neighbours, row, column, left, right, above, below, is, corners, pair
     int r = 0, c = 0;  // the cell the fact is about (the row or column for row and column)
+    int r2 = 0, c2 = 0;  // a pair's second card
     bool aboutCriminals = true;
     int count = 0;
 };
@@ -76,6 +80,14 @@ std::vector<std::pair<int, int>> Cells(const Fact& f, int rows, int cols) {
         for (int i = f.r + 1; i < rows; ++i) add(i, f.c);
     } else if (f.kind == "is") {
         add(f.r, f.c);
+    } else if (f.kind == "corners") {
+        add(0, 0);
+        add(0, cols - 1);
+        add(rows - 1, 0);
+        add(rows - 1, cols - 1);
+    } else if (f.kind == "pair") {
+        add(f.r, f.c);
+        add(f.r2, f.c2);
     }
     return out;
 }
@@ -89,6 +101,11 @@ std::string Answer(const Fact& f, int rows, int cols) {
     if (f.kind == "right") return r + "-" + std::to_string(f.c + 1) + ".." + std::to_string(cols - 1);
     if (f.kind == "above") return "0.." + std::to_string(f.r - 1) + "-" + c;
     if (f.kind == "below") return std::to_string(f.r + 1) + ".." + std::to_string(rows - 1) + "-" + c;
+    if (f.kind == "corners") {
+        const std::string lastR = std::to_string(rows - 1), lastC = std::to_string(cols - 1);
+        return "0-0,0-" + lastC + "," + lastR + "-0," + lastR + "-" + lastC;
+    }
+    if (f.kind == "pair") return r + "-" + c + "," + std::to_string(f.r2) + "-" + std::to_string(f.c2);
     return r + "-" + c;
 }
 
@@ -109,6 +126,9 @@ std::string Text(const Fact& f, int selfR, int selfC) {
     if (f.kind == "neighbours") return (mine ? std::string("我身边") : person + " 身边") + CountText(f) + "。";
     if (f.kind == "row") return "第 " + std::to_string(f.r + 1) + " 排" + CountText(f) + "。";
     if (f.kind == "column") return ColLetter(f.c) + " 列" + CountText(f) + "。";
+    if (f.kind == "corners") return "四个角上" + CountText(f) + "。";
+    // Exactly one of the two: neither count alone says which.
+    if (f.kind == "pair") return person + " 和 {" + Id(f.r2, f.c2) + "} 中恰有一个罪犯。";
     // Short forms: a clue must fit the card's box in three lines at a size
     // that stays readable on the largest grid.
     const std::string who = mine ? std::string("我") : person + " ";
@@ -119,8 +139,10 @@ std::string Text(const Fact& f, int selfR, int selfC) {
 }
 
 Json FactJson(const Fact& f) {
-    return {{"kind", f.kind}, {"r", f.r}, {"c", f.c}, {"about", f.aboutCriminals ? "criminals" : "innocents"},
-            {"count", f.count}};
+    Json j = {{"kind", f.kind}, {"r", f.r}, {"c", f.c}, {"about", f.aboutCriminals ? "criminals" : "innocents"},
+              {"count", f.count}};
+    if (f.kind == "pair") j["r2"] = f.r2, j["c2"] = f.c2;
+    return j;
 }
 
 Fact FactOf(const Json& j) {
@@ -128,6 +150,8 @@ Fact FactOf(const Json& j) {
     f.kind = j.value("kind", "");
     f.r = j.value("r", 0);
     f.c = j.value("c", 0);
+    f.r2 = j.value("r2", 0);
+    f.c2 = j.value("c2", 0);
     f.aboutCriminals = j.value("about", "criminals") == "criminals";
     f.count = j.value("count", 0);
     return f;
@@ -136,6 +160,9 @@ Fact FactOf(const Json& j) {
 struct Level {
     std::string name, title, place, intro;
     int rows = 3, cols = 3, difficulty = 10;
+    // Clues may also count the corners and say "exactly one of two", so
+    // that the cards must be combined, not only counted (a set's "shapes": "all").
+    bool newShapes = false;
     std::vector<Card> cards;  // row-major
     Json addons = Json::array();
 };
@@ -169,6 +196,10 @@ std::vector<Fact> Candidates(const Level& l, const Card& self, eng::Random& rand
         f.aboutCriminals = random.Range(0, 3) != 0;
         f.count = f.aboutCriminals ? criminals : static_cast<int>(cells.size()) - criminals;
         if (f.kind == "is") f.aboutCriminals = true, f.count = criminals;
+        if (f.kind == "pair") {
+            if (criminals != 1) return;
+            f.aboutCriminals = true, f.count = 1;
+        }
         for (int i = 0; i < weight; ++i) out.push_back(f);
     };
     add({"neighbours", self.r, self.c}, 4);
@@ -182,7 +213,17 @@ std::vector<Fact> Candidates(const Level& l, const Card& self, eng::Random& rand
         add({"neighbours", o->r, o->c}, 2);
         o = near[static_cast<size_t>(random.Range(0, static_cast<int>(near.size())))];
         add({"is", o->r, o->c}, 1);
+        if (l.newShapes && near.size() >= 2) {
+            const Card* a = near[static_cast<size_t>(random.Range(0, static_cast<int>(near.size())))];
+            const Card* b = near[static_cast<size_t>(random.Range(0, static_cast<int>(near.size())))];
+            if (a != b) {
+                Fact pair{"pair", a->r, a->c};
+                pair.r2 = b->r, pair.c2 = b->c;
+                add(pair, 3);
+            }
+        }
     }
+    if (l.newShapes) add({"corners", 0, 0}, 1);
     add({"row", self.r, 0}, 2);
     add({"column", 0, self.c}, 2);
     for (const char* k : {"left", "right", "above", "below"}) add({k, self.r, self.c}, 2);
@@ -405,6 +446,7 @@ int main(int argc, char** argv) {
             level.rows = entry.value("rows", 3);
             level.cols = entry.value("cols", 3);
             level.difficulty = entry.value("difficulty", 10);
+            level.newShapes = entry.value("shapes", "") == "all";
             if (!Generate(level, entry.value("criminals", 2), seed, *portraits)) {
                 std::fprintf(stderr, "%s: no fair grid found\n", name.c_str());
                 ++failures;

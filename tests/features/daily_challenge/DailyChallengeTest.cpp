@@ -262,6 +262,9 @@ TEST_F(DailyChallengeTest, TheLevelOfADayIsItsCalendarDayOfTheYear) {
     };
     for (const auto& c : cases) EXPECT_EQ(daily->GetPrefabIndex(c.date), c.index) << c.date.ToString();
     EXPECT_EQ(daily->GetPrefabIndex(), -1);
+    // Without a play day the level asked for is today's (5 March 2025, day 63), never index -1.
+    ASSERT_NE(daily->GetLevelPrefab(), nullptr);
+    EXPECT_EQ(daily->GetLevelPrefab()->Name(), "L3");
     daily->SetPlayDate(D(2024, 12, 31));
     EXPECT_EQ(daily->GetPrefabIndex(), 5);
     EXPECT_EQ(daily->GetLevelPrefab()->Name(), "L5");
@@ -330,8 +333,8 @@ TEST_F(DailyChallengeTest, AnEmptyPoolMeansNoDailyLevel) {
     EXPECT_EQ(daily->GetLevelPrefab(D(2025, 3, 5)), nullptr);
     EXPECT_EQ(daily->GetPrefabIndex(D(2025, 3, 5)), 0);
     EXPECT_EQ(daily->GetLevelPrefabByNumber(1), nullptr);
-    EXPECT_EQ(daily->GetLevelPrefab(), nullptr);  // no play date either
-    EXPECT_EQ(log.Count("[GameDailyChallengeManager]"), 4);
+    EXPECT_EQ(daily->GetLevelPrefab(), nullptr);  // no play date either: today's, of an empty pool
+    EXPECT_EQ(log.Count("[GameDailyChallengeManager]"), 5);
     // Pools with holes lose only the holes.
     daily->SetLevelPrefabs({TinyLevel("A"), nullptr, TinyLevel("B")});
     EXPECT_EQ(daily->LevelPrefabs().size(), 2u);
@@ -482,6 +485,18 @@ TEST_F(DailyChallengeTest, TheShippedTemplateLoadsItsPoolAndRewards) {
     EXPECT_EQ(*daily->GetLevelReward()[0], GameItem(GameItemType::Coin, 20));
     daily->SetWinLevelRewardCoin(35);
     EXPECT_EQ(*daily->GetLevelReward()[0], GameItem(GameItemType::Coin, 35));
+}
+
+TEST_F(DailyChallengeTest, TheShippedPoolGivesEveryDayOfAMonthItsOwnLevel) {
+    auto* shipped = Add<GameDailyChallengeManager>("Shipped");
+    shipped->ApplyValues(LoadTemplate<GameDailyChallengeManager::Values>(GameDailyChallengeManager::TemplateName));
+    ASSERT_GE(shipped->LevelPrefabs().size(), 31u);
+    for (const D& first : {D(2025, 1, 1), D(2025, 3, 1), D(2024, 2, 1), D(2025, 12, 1)}) {
+        std::set<std::string> names;
+        const int days = DateTime::DaysInMonth(first.Year(), first.Month());
+        for (int d = 0; d < days; ++d) names.insert(shipped->GetLevelPrefab(first.AddDays(d))->Name());
+        EXPECT_EQ(names.size(), static_cast<size_t>(days)) << first.ToString();
+    }
 }
 
 } // namespace

@@ -21,6 +21,10 @@
 #include "features/spin/SpinViewTemplates.h"
 #include "features/streak/PerfectStreakProgressPopup.h"
 #include "features/streak/StreakViewTemplates.h"
+#include "features/daily_challenge/DailyChallengeReminderPopup.h"
+#include "features/daily_challenge/DailyChallengeViewTemplates.h"
+#include "features/daily_challenge/GameDailyChallengeManager.h"
+#include "features/daily_challenge/MenuDailyChallengeManager.h"
 #include "support/PictureCompare.h"
 #include "tests/features/views/ViewsFixture.h"
 
@@ -160,6 +164,29 @@ TEST_P(FeatureViewsPictureTest, StreakShieldIntro) {
     popup->AnimateShow();
     Seconds(4);
     Check("streak_intro");
+}
+
+TEST_P(FeatureViewsPictureTest, DailyChallengePageWithWonDays) {
+    OpenPhone();
+    SetMainLevel(20);
+    auto* rules = Add<GameDailyChallengeManager>("DailyRules");
+    rules->SetLevelPrefabs(TinyLevels(12));
+    for (int d : {1, 2, 4}) rules->GetMonthProgress(DateTime(2025, 3, d)).AddWonDay(d);
+    MenuDailyChallengeManager* page = DailyChallengeViewTemplates::BuildPage(canvas, 160, 210);
+    page->Initialize();
+    page->SetContentActive(true);
+    Seconds(2);
+    Check("daily_challenge_page");
+}
+
+TEST_P(FeatureViewsPictureTest, DailyChallengeReminder) {
+    OpenPhone();
+    Add<GameDailyChallengeManager>("DailyRules")->SetLevelPrefabs(TinyLevels(12));
+    DailyChallengeReminderPopup* popup = DailyChallengeViewTemplates::BuildReminderPopup(canvas);
+    Frames(1);
+    popup->AnimateShow();
+    Seconds(1);
+    Check("daily_challenge_reminder");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, FeatureViewsPictureTest, ::testing::ValuesIn(kPhones),

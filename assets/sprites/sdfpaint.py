@@ -2,6 +2,7 @@
 distances (negative inside, in pixels, y down), anti-aliased coverage,
 straight-alpha compositing and a PNG writer. Standard library only."""
 import math
+import os
 import struct
 import zlib
 
@@ -101,3 +102,20 @@ def write_png(path, w, h, scanlines):
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(scanlines, 9)) +
                 chunk(b"IEND", b""))
+
+
+def field(w, h, fn):
+    """Pixels from a function of the pixel centre giving (r, g, b, a)."""
+    return w, h, [fn(x + 0.5, y + 0.5) for y in range(h) for x in range(w)]
+
+
+def save(path, image):
+    """An image of (w, h, pixels), pixels as floats 0 to 1, as a PNG."""
+    w, h, px = image
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for c in px[y * w:(y + 1) * w]:
+            raw += bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in c)
+    write_png(path, w, h, bytes(raw))
+    print(os.path.basename(path), w, "x", h)

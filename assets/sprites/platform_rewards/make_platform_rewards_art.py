@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from sdfpaint import (  # noqa: E402
-    hexc, circle, ring, box, segment, polygon, star, union, minus, intersect, grow, coverage, over, write_png)
+    hexc, circle, ring, box, segment, polygon, star, union, minus, intersect, grow, coverage, over, save)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUTLINE = hexc(0x1B2233)
@@ -37,14 +37,7 @@ def paint(size, layers):
 
 
 def png(name, image):
-    w, h, px = image
-    raw = bytearray()
-    for y in range(h):
-        raw.append(0)
-        for c in px[y * w:(y + 1) * w]:
-            raw += bytes(int(round(max(0.0, min(1.0, v)) * 255)) for v in c)
-    write_png(os.path.join(HERE, name), w, h, bytes(raw))
-    print(name, w, "x", h)
+    save(os.path.join(HERE, name), image)
 
 
 def outlined(d, fill):

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from sdfpaint import (  # noqa: E402
     hexc, circle, ellipse, ring, box, segment, polygon, star, union, intersect, minus, grow, coverage, over,
-    write_png)
+    write_png, field)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -45,10 +45,6 @@ def render(w, h, layers, shadow=None):
                     c = over(c, col, cov)
             px.append(c)
     return w, h, px
-
-
-def field(w, h, fn):
-    return w, h, [fn(x + 0.5, y + 0.5) for y in range(h) for x in range(w)]
 
 
 def png(name, image):
